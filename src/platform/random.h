@@ -1,0 +1,32 @@
+#pragma once
+// Seedable uniform random numbers (xoshiro128**), identical on every platform for a seed.
+
+#include <cstdint>
+
+namespace qv {
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 1) { Seed(seed); }
+    void Seed(std::uint64_t seed);
+
+    std::uint32_t NextU32();
+    // [0, 1)
+    float Value();
+    // [minInclusive, maxExclusive); returns min when the range is empty.
+    int Range(int minInclusive, int maxExclusive);
+    // [min, max] for floats, as the engine's float range.
+    float Range(float min, float max);
+
+private:
+    std::uint32_t s_[4]{};
+};
+
+// Static access to the running runtime's random source.
+namespace Rnd {
+int Range(int minInclusive, int maxExclusive);
+float Range(float min, float max);
+float Value();
+}  // namespace Rnd
+
+}  // namespace qv
