@@ -6,6 +6,7 @@
 #include "platform/data_dir.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
+#include "platform/prefs/open_prefs_store.h"
 #include "platform/runtime.h"
 #include "scenes/game_scenes.h"
 
@@ -19,6 +20,8 @@ int RunGameSession(const GameSessionOptions& opts) {
     rt.Rng().Seed(seed);
     std::string dataDir = ResolveDataDir(opts.dataDir);
     Log::Debug("data folder: ", dataDir);
+    // Opened before any scene so that every profile, timer and setting reads the saved values.
+    rt.SetPrefs(OpenPrefsStore(dataDir));
 
     RegisterGameScenes(rt);
     if (rt.Scenes().Count() == 0) {

@@ -1,0 +1,64 @@
+#pragma once
+// The preference store kept in one SQLite file. Reads come from a copy in memory loaded at open;
+// every set or delete is committed to the file before it returns. When a write cannot reach the
+// disk the store says so once, keeps the value in memory and stops saving (CanSave() turns false).
+
+#include <memory>
+#include <string>
+
+#include "platform/memory_prefs.h"
+#include "platform/prefs.h"
+
+namespace qv {
+
+class SqlitePrefs;
+
+enum class PrefsOpenStatus {
+    Ok,
+    Damaged,      // not a SQLite file, not our schema, or failing its integrity check: move it aside
+    Unavailable,  // cannot be opened or written (permissions, full disk, locked): keep it as it is
+};
+
+struct PrefsOpenResult {
+    std::unique_ptr<SqlitePrefs> store;  // set only when status is Ok
+    PrefsOpenStatus status = PrefsOpenStatus::Unavailable;
+    std::string reason;  // why it is not Ok, for the log
+};
+
+class SqlitePrefs final : public PrefsStore {
+public:
+    // Opens the file, creating it and its table when missing. Never throws.
+    static PrefsOpenResult Open(const std::string& path);
+    ~SqlitePrefs() override;
+    SqlitePrefs(const SqlitePrefs&) = delete;
+    SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetInt(const std::string& key, int value) override;
+    void SetFloat(const std::string& key, float value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    bool CanSave() const override { return canSave_; }
+
+    const std::string& Path() const { return path_; }
+    // "ok" when the file is sound, else the first problem found; for diagnostics and tests.
+    std::string IntegrityCheck() const;
+
+private:
+    struct Connection;
+
+    SqlitePrefs(std::string path, std::unique_ptr<Connection> connection);
+    // A failed write is reported once; the store then stops saving and keeps values in memory.
+    void Report(const char* what, const std::string& error);
+
+    std::string path_;
+    std::unique_ptr<Connection> connection_;
+    MemoryPrefs cache_;
+    bool canSave_ = true;
+};
+
+}  // namespace qv
