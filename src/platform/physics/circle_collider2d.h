@@ -1,0 +1,17 @@
+#pragma once
+// A circle collider; its world radius is radius × the larger of the object's lossy x/y scale.
+
+#include "platform/physics/collider2d.h"
+
+namespace qv {
+
+class CircleCollider2D final : public Collider2D {
+public:
+    float radius = 0.5f;
+
+    float Radius() const { return radius; }
+    float WorldRadius() const;
+    ColliderShape2D ShapeAtScale(Vector3 lossyScale) const override;
+};
+
+}  // namespace qv
