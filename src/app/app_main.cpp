@@ -6,6 +6,7 @@
 
 #include "app/flags.h"
 #include "app/game_session.h"
+#include "app/validate_command.h"
 #include "platform/log.h"
 
 namespace qv {
@@ -19,7 +20,9 @@ struct Command {
 };
 
 const std::vector<Command>& Commands() {
-    static const std::vector<Command> commands = {};
+    static const std::vector<Command> commands = {
+        {"validate", "validate [--catalog FILE] FILE...", RunValidateCommand},
+    };
     return commands;
 }
 
