@@ -1,5 +1,9 @@
 #include "platform/prefs/open_prefs_store.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -65,6 +69,10 @@ std::unique_ptr<PrefsStore> OpenPrefsStore(const std::string& dataDir) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return Unsaved(path, "cannot create the folder " + folder + " (" + ec.message() + ")");
+
+    // SQLite's own message for this case names the wrong cause (its read-only retry's "no such file").
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return Unsaved(path, "the folder " + folder + " is not writable (" + std::strerror(errno) + ")");
 
     PrefsOpenResult opened = SqlitePrefs::Open(path);
     if (opened.status == PrefsOpenStatus::Damaged) {

@@ -215,11 +215,14 @@ PrefsOpenResult SqlitePrefs::Open(const std::string& path) {
     if (rc != SQLITE_OK) return Failure(db, rc, "opening");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // A file that turns out damaged is moved aside as it was found: no checkpoint into it on close.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(db, "main") == 1)
         return Failure(PrefsOpenStatus::Unavailable, "the file is read-only");
 
     bool needsTable = false;
     if (auto checked = CheckExisting(db, needsTable); checked.status != PrefsOpenStatus::Ok) return checked;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (auto configured = Configure(db, needsTable); configured.status != PrefsOpenStatus::Ok)
         return configured;
     for (auto [sql, out] :
