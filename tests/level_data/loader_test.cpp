@@ -115,6 +115,8 @@ TEST(LevelLoader, WholeDocumentFaults) {
               "a.json: levelMission: missing required key");
     EXPECT_EQ(ParseLevel(R"({"vertSize": 5, "horSize": 3, "levelMission": {}})", "a.json", *catalog).error(),
               "a.json: cells: missing required key");
+    EXPECT_EQ(ParseLevel("{\"a\":\n" + std::string(100000, '['), "deep.json", *catalog).error(),
+              "deep.json: line 2, column 64: values nested deeper than 64 levels");
     EXPECT_EQ(LoadLevelFile("/nonexistent/level.json", *catalog).error(),
               "/nonexistent/level.json: cannot open the file");
 }

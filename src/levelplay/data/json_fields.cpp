@@ -43,7 +43,49 @@ std::string TypeName(const Json& v) {
     }
 }
 
+namespace {
+
+constexpr int kMaxNesting = 64;
+
+// The parser recurses per nesting level; a hostile file of a million '[' would exhaust the stack,
+// so depth is measured first. Returns false with the place of the first level too deep.
+bool NestingWithinBound(const std::string& text, std::string& error) {
+    int depth = 0, line = 1, column = 0;
+    bool inString = false, escaped = false;
+    for (char ch : text) {
+        ++column;
+        if (ch == '\n') {
+            ++line;
+            column = 0;
+        }
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (ch == '\\')
+                escaped = true;
+            else if (ch == '"')
+                inString = false;
+            continue;
+        }
+        if (ch == '"')
+            inString = true;
+        else if (ch == '[' || ch == '{') {
+            if (++depth > kMaxNesting) {
+                error = "line " + std::to_string(line) + ", column " + std::to_string(column) +
+                        ": values nested deeper than " + std::to_string(kMaxNesting) + " levels";
+                return false;
+            }
+        } else if (ch == ']' || ch == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ParseDocument(const std::string& text, Json& out, std::string& error) {
+    if (!NestingWithinBound(text, error)) return false;
     try {
         out = Json::parse(text);
     } catch (const Json::parse_error& e) {
