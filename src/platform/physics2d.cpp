@@ -30,7 +30,7 @@ bool Valid(const Physics2DSettings& s) {
 
 }  // namespace
 
-Physics2D::Physics2D(Runtime& rt, Physics2DSettings settings) : runtime_(rt) {
+Physics2D::Physics2D(Runtime& /*rt*/, Physics2DSettings settings) {
     if (!Valid(settings)) settings = Physics2DSettings{};
     settings_ = settings;
     world_ = std::make_unique<PhysicsWorld2D>(settings_);

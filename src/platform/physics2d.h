@@ -77,7 +77,6 @@ private:
     void DeliverContacts();
     void Deliver(const ContactEvent2D& e, bool fromA);
 
-    Runtime& runtime_;
     Physics2DSettings settings_;
     std::unique_ptr<PhysicsWorld2D> world_;
     double accumulator_ = 0.0;

@@ -145,3 +145,42 @@ TEST_F(PhysicsContactTest, DeactivatedListenerHearsNothing) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(PhysicsContactTest, KinematicTriggerMovedByHandMeetsStaticColliders) {
+    // A shot flying along its path: a kinematic trigger moved by its transform, over static cells.
+    GameObject& cell = rt.CreateObject("cell");
+    cell.SetPosition({2, 0, 0});
+    cell.AddComponent<CircleCollider2D>()->radius = 0.25f;
+    auto* cellListener = cell.AddComponent<Catcher>();
+
+    GameObject& shot = rt.CreateObject("shot");
+    auto* circle = shot.AddComponent<CircleCollider2D>();
+    circle->radius = 0.25f;
+    circle->isTrigger = true;
+    shot.AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+    auto* shotListener = shot.AddComponent<Catcher>();
+
+    for (int i = 0; i <= 40; ++i) {
+        shot.SetPosition({i * 0.1f, 0, 0});
+        rt.Step(kFrame);
+    }
+    EXPECT_EQ(Count(*shotListener, "trigger+cell"), 1);
+    EXPECT_EQ(Count(*shotListener, "trigger-cell"), 1);
+    EXPECT_EQ(Count(*cellListener, "trigger+shot"), 1);
+    EXPECT_FALSE(shotListener->simulatingDuringCall);
+
+    // Without any rigid body two colliders never touch, as in the engine the game was made for.
+    rt.DestroyImmediate(shot.GetComponent<Rigidbody2D>());
+    shotListener->log.clear();
+    for (int i = 40; i >= 0; --i) {
+        shot.SetPosition({i * 0.1f, 0, 0});
+        rt.Step(kFrame);
+    }
+    EXPECT_TRUE(shotListener->log.empty());
+}
+
+}  // namespace
+}  // namespace qv

@@ -138,6 +138,7 @@ void PhysicsWorld2D::Add(Collider2D& collider) {
 void PhysicsWorld2D::Remove(Collider2D& collider) {
     ColliderBinding* c = collider.binding_;
     if (!c) return;
+    EndKinematicContactsOf(*c);
     DestroyFixtures(*c);
     if (c->ownBody) world_->DestroyBody(c->ownBody);
     collider.binding_ = nullptr;
@@ -350,6 +351,7 @@ void PhysicsWorld2D::ApplyMass(BodyBinding& b) {
 
 void PhysicsWorld2D::Simulate(float step) {
     world_->Step(step, settings_.velocityIterations, settings_.positionIterations);
+    UpdateKinematicContacts();
 }
 
 void PhysicsWorld2D::WriteBack() {

@@ -7,7 +7,9 @@
 // so the engine never holds a pointer to a destroyed component.
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
@@ -114,6 +116,8 @@ private:
     void DestroyFixtures(ColliderBinding& c);
     void ApplyMass(BodyBinding& b);
     bool Accepts(const Collider2D& collider, bool trigger, LayerMask mask) const;
+    void UpdateKinematicContacts();
+    void EndKinematicContactsOf(const ColliderBinding& c);
     void SortFrontToBack(std::vector<Collider2D*>& colliders) const;
 
     Physics2DSettings settings_;
@@ -122,6 +126,9 @@ private:
     ContactRecorder2D contacts_;
     std::vector<std::unique_ptr<ColliderBinding>> colliders_;
     std::vector<std::unique_ptr<BodyBinding>> bodies_;
+    // Trigger overlaps of kinematic bodies with other non-dynamic colliders, which the engine does
+    // not report itself; keyed by the pair's collider ids (smaller first).
+    std::map<std::pair<std::uint64_t, std::uint64_t>, ContactEvent2D> kinematicPairs_;
     std::uint64_t nextColliderId_ = 1;
     std::uint64_t carrierGeneration_ = 1;
 };
