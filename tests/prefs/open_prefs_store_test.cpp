@@ -163,6 +163,7 @@ bool StillWritable(const std::string& folder) {
 struct ReadOnlyCase {
     const char* name;
     const char* dataDir;  // below the read-only folder
+    bool withSave;        // a store was saved there while it was still writable
 };
 
 class ReadOnlyFolder : public ::testing::TestWithParam<ReadOnlyCase> {};
@@ -171,6 +172,10 @@ TEST_P(ReadOnlyFolder, GivesAnUnsavedStoreThatStillWorksInMemory) {
     TempDir dir;
     std::string locked = dir.File("locked");
     ASSERT_EQ(::mkdir(locked.c_str(), 0700), 0);
+    if (GetParam().withSave) {
+        auto earlier = OpenPrefsStore(locked);
+        earlier->SetInt("qvbubbles_coins", 12);
+    }
     ASSERT_EQ(::chmod(locked.c_str(), 0500), 0);
     if (StillWritable(locked)) GTEST_SKIP() << "chmod 0500 does not stop writes here (running as root?)";
 
@@ -187,6 +192,7 @@ TEST_P(ReadOnlyFolder, GivesAnUnsavedStoreThatStillWorksInMemory) {
     EXPECT_NE(log.find("ermission denied"), std::string::npos) << log;
 
     ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store->GetInt("qvbubbles_coins", -1), GetParam().withSave ? 12 : -1);
     store->SetInt("coins", 3);
     store->SetString("qv_soundon", "1");
     store->DeleteKey("qv_soundon");
@@ -196,8 +202,9 @@ TEST_P(ReadOnlyFolder, GivesAnUnsavedStoreThatStillWorksInMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyFolder,
-                         ::testing::Values(ReadOnlyCase{"TheFolderItself", ""},
-                                           ReadOnlyCase{"AFolderToCreate", "/sub/qvbubbles"}),
+                         ::testing::Values(ReadOnlyCase{"TheFolderItself", "", false},
+                                           ReadOnlyCase{"TheFolderWithASave", "", true},
+                                           ReadOnlyCase{"AFolderToCreate", "/sub/qvbubbles", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -55,10 +55,14 @@ std::string MoveAside(const std::string& path, const std::string& aside) {
     return {};
 }
 
-std::unique_ptr<PrefsStore> Unsaved(const std::string& path, const std::string& reason) {
-    Log::Error("preferences: cannot save to ", path, ": ", reason,
-               "; playing on without saving (progress will be lost on exit)");
-    return std::make_unique<UnsavedPrefs>();
+// Playing on without saving still shows the progress saved earlier, when the file can be read.
+std::unique_ptr<PrefsStore> Unsaved(const std::string& path, const std::string& reason, bool readSaved) {
+    auto store = std::make_unique<UnsavedPrefs>();
+    std::error_code ec;
+    bool loaded = readSaved && fs::is_regular_file(path, ec) && SqlitePrefs::ReadSaved(path, *store);
+    Log::Error("preferences: cannot save to ", path, ": ", reason, "; playing on without saving",
+               loaded ? ", starting from the progress saved there" : "", " (changes will be lost on exit)");
+    return store;
 }
 
 }  // namespace
@@ -68,22 +72,23 @@ std::unique_ptr<PrefsStore> OpenPrefsStore(const std::string& dataDir) {
     std::string path = (fs::path(folder) / kPrefsFileName).string();
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return Unsaved(path, "cannot create the folder " + folder + " (" + ec.message() + ")");
+    if (ec) return Unsaved(path, "cannot create the folder " + folder + " (" + ec.message() + ")", false);
 
     // SQLite's own message for this case names the wrong cause (its read-only retry's "no such file").
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return Unsaved(path, "the folder " + folder + " is not writable (" + std::strerror(errno) + ")");
+        return Unsaved(path, "the folder " + folder + " is not writable (" + std::strerror(errno) + ")",
+                       true);
 
     PrefsOpenResult opened = SqlitePrefs::Open(path);
     if (opened.status == PrefsOpenStatus::Damaged) {
         std::string aside = AsideName(path);
         if (std::string failed = MoveAside(path, aside); !failed.empty())
-            return Unsaved(path, opened.reason + ", and it cannot be moved aside (" + failed + ")");
+            return Unsaved(path, opened.reason + ", and it cannot be moved aside (" + failed + ")", false);
         Log::Warn("preferences: ", path, " is damaged (", opened.reason, "); moved it to ", aside,
                   " and starting with fresh preferences");
         opened = SqlitePrefs::Open(path);
     }
-    if (opened.status != PrefsOpenStatus::Ok) return Unsaved(path, opened.reason);
+    if (opened.status != PrefsOpenStatus::Ok) return Unsaved(path, opened.reason, false);
     return std::move(opened.store);
 }
 

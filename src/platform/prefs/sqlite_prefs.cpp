@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -237,6 +238,26 @@ PrefsOpenResult SqlitePrefs::Open(const std::string& path) {
     result.status = PrefsOpenStatus::Ok;
     result.store = std::move(store);
     return result;
+}
+
+bool SqlitePrefs::ReadSaved(const std::string& path, MemoryPrefs& into) {
+    // Immutable: SQLite then needs no lock file beside it. The folder cannot be written, so
+    // nothing else changes the file while it is read.
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-')
+            uri += static_cast<char>(c);
+        else
+            uri += Log::Concat('%', "0123456789ABCDEF"[c >> 4], "0123456789ABCDEF"[c & 15]);
+    }
+    uri += "?immutable=1";
+    Connection connection;
+    if (sqlite3_open_v2(uri.c_str(), &connection.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK)
+        return false;
+    bool needsTable = false;
+    if (CheckExisting(connection.db, needsTable).status != PrefsOpenStatus::Ok || needsTable) return false;
+    return Load(connection.db, into) == SQLITE_OK;
 }
 
 SqlitePrefs::SqlitePrefs(std::string path, std::unique_ptr<Connection> connection)

@@ -29,6 +29,9 @@ class SqlitePrefs final : public PrefsStore {
 public:
     // Opens the file, creating it and its table when missing. Never throws.
     static PrefsOpenResult Open(const std::string& path);
+    // Copies what a file holds into a store without writing to the file or beside it, for a run
+    // that cannot save (read-only folder). False when nothing could be read.
+    static bool ReadSaved(const std::string& path, MemoryPrefs& into);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
