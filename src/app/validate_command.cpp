@@ -110,13 +110,13 @@ int RunValidateCommand(const std::vector<std::string>& args) {
     ValidateArgs va;
     std::string error;
     if (!ParseArgs(args, va, error)) {
-        std::cout << "qvbubbles validate: " << error << '\n';
+        std::cerr << "qvbubbles validate: " << error << '\n';
         return kInvalid;
     }
     if (va.catalog.empty()) {
         std::string dir = DefaultContentDir();
         if (dir.empty()) {
-            std::cout << "qvbubbles validate: no content/catalog.json found; pass --catalog FILE\n";
+            std::cerr << "qvbubbles validate: no content/catalog.json found; pass --catalog FILE\n";
             return kInvalid;
         }
         va.catalog = (std::filesystem::path(dir) / "catalog.json").string();

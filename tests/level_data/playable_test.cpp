@@ -123,3 +123,22 @@ TEST(Playable, EveryShippedLevelLoadsAndIsPlayable) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(LevelListInstance, FirstLoadedListIsTakenWhenNoneIsSet) {
+    std::string content = QV_SOURCE_CONTENT;
+    auto catalog = LoadCatalogFile(content + "/catalog.json").value();
+    GameConstructSet::SetInstance(nullptr);
+    auto first = LoadLevelListFile(content + "/levels.json", catalog);
+    auto second = LoadLevelListFile(content + "/levels.json", catalog);
+    ASSERT_TRUE(first.ok() && second.ok());
+    EXPECT_EQ(GameConstructSet::Instance(), first.value());
+    GameConstructSet::SetInstance(second.value());
+    EXPECT_EQ(GameConstructSet::Instance(), second.value());
+    GameConstructSet::SetInstance(nullptr);
+}
+
+}  // namespace
+}  // namespace qv

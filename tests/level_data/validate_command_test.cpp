@@ -16,15 +16,18 @@ namespace fs = std::filesystem;
 
 struct Run {
     int status;
-    std::string out;
+    std::string out;  // verdicts on the files
+    std::string err;  // usage faults
 };
 
 Run Validate(const std::vector<std::string>& args) {
-    std::ostringstream captured;
-    auto* old = std::cout.rdbuf(captured.rdbuf());
+    std::ostringstream out, err;
+    auto* oldOut = std::cout.rdbuf(out.rdbuf());
+    auto* oldErr = std::cerr.rdbuf(err.rdbuf());
     int status = RunValidateCommand(args);
-    std::cout.rdbuf(old);
-    return {status, captured.str()};
+    std::cout.rdbuf(oldOut);
+    std::cerr.rdbuf(oldErr);
+    return {status, out.str(), err.str()};
 }
 
 class ValidateCommand : public ::testing::Test {
@@ -103,7 +106,7 @@ TEST_F(ValidateCommand, BadFlagsAndCatalogsGiveOneLine) {
     for (auto& c : cases) {
         auto r = Validate(c.args);
         EXPECT_EQ(r.status, 2) << c.out;
-        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.out + r.err, c.out);
     }
 }
 
