@@ -58,6 +58,10 @@ struct DamageCase {
     std::function<void(const std::string& path)> damage;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DamagedStore : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedStore, IsMovedAsideWithOneWarningAndAFreshStoreIsUsed) {
@@ -165,6 +169,10 @@ struct ReadOnlyCase {
     const char* dataDir;  // below the read-only folder
     bool withSave;        // a store was saved there while it was still writable
 };
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadOnlyFolder : public ::testing::TestWithParam<ReadOnlyCase> {};
 

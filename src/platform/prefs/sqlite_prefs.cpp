@@ -35,7 +35,10 @@ constexpr const char* kColumnsSql = "SELECT name FROM pragma_table_info(?1) ORDE
 
 std::string ErrorText(sqlite3* db, int rc) {
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    if (int sys = db ? sqlite3_system_errno(db) : 0; sys != 0)
+    // The system's reason is only current after a failure that came from the system.
+    int primary = rc & 0xff;
+    bool fromSystem = primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_FULL;
+    if (int sys = db && fromSystem ? sqlite3_system_errno(db) : 0; sys != 0)
         text += Log::Concat(" (", std::strerror(sys), ")");
     return text;
 }
@@ -284,7 +287,7 @@ void SqlitePrefs::SetInt(const std::string& key, int value) {
     sqlite3_stmt* s = connection_->upsert;
     bool bound = BindString(s, 1, key) && sqlite3_bind_int(s, 2, kStoredInt) == SQLITE_OK &&
                  sqlite3_bind_int64(s, 3, value) == SQLITE_OK;
-    Report("save", connection_->Run(s, bound));
+    Report("writing a value", connection_->Run(s, bound));
 }
 
 void SqlitePrefs::SetFloat(const std::string& key, float value) {
@@ -293,7 +296,7 @@ void SqlitePrefs::SetFloat(const std::string& key, float value) {
     sqlite3_stmt* s = connection_->upsert;
     bool bound = BindString(s, 1, key) && sqlite3_bind_int(s, 2, kStoredFloat) == SQLITE_OK &&
                  sqlite3_bind_double(s, 3, value) == SQLITE_OK;
-    Report("save", connection_->Run(s, bound));
+    Report("writing a value", connection_->Run(s, bound));
 }
 
 void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
@@ -302,27 +305,27 @@ void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
     sqlite3_stmt* s = connection_->upsert;
     bool bound = BindString(s, 1, key) && sqlite3_bind_int(s, 2, kStoredString) == SQLITE_OK &&
                  BindString(s, 3, value);
-    Report("save", connection_->Run(s, bound));
+    Report("writing a value", connection_->Run(s, bound));
 }
 
 void SqlitePrefs::DeleteKey(const std::string& key) {
     cache_.DeleteKey(key);
     if (!canSave_) return;
     sqlite3_stmt* s = connection_->remove;
-    Report("delete", connection_->Run(s, BindString(s, 1, key)));
+    Report("deleting", connection_->Run(s, BindString(s, 1, key)));
 }
 
 void SqlitePrefs::DeleteAll() {
     cache_.DeleteAll();
     if (!canSave_) return;
-    Report("delete", connection_->Run(connection_->removeAll, true));
+    Report("deleting", connection_->Run(connection_->removeAll, true));
 }
 
 void SqlitePrefs::Report(const char* what, const std::string& error) {
     if (error.empty()) return;
     canSave_ = false;
-    Log::Error("preferences: cannot ", what, " in ", path_, ": ", error,
-               "; from now on changes are kept in memory only and will be lost on exit");
+    Log::Error("preferences: cannot save to ", path_, " (", what, " failed: ", error,
+               "); from now on changes are kept in memory only and will be lost on exit");
 }
 
 std::string SqlitePrefs::IntegrityCheck() const {
