@@ -94,43 +94,54 @@ void Physics2D::DeliverContacts() {
 
 void Physics2D::Deliver(const ContactEvent2D& e, bool fromA) {
     Collider2D* own = fromA ? e.a.Get() : e.b.Get();
-    if (!own || !(fromA ? e.b.Get() : e.a.Get())) return;
-    for (ContactListener2D* listener : own->gameObject().GetComponents<ContactListener2D>()) {
+    if (!own) return;
+    // Listeners on the collider's object hear of it, and those on its body's object when that is a parent.
+    std::vector<ContactListener2D*> listeners = own->gameObject().GetComponents<ContactListener2D>();
+    if (Rigidbody2D* rb = own->AttachedRigidbody(); rb && &rb->gameObject() != &own->gameObject()) {
+        auto more = rb->gameObject().GetComponents<ContactListener2D>();
+        listeners.insert(listeners.end(), more.begin(), more.end());
+    }
+    for (ContactListener2D* listener : listeners) {
         auto* component = dynamic_cast<Component*>(listener);
         Collider2D* other = fromA ? e.b.Get() : e.a.Get();
         // An earlier handler may have destroyed either side or switched this listener off.
         if (!component || !component->IsActiveAndEnabled() || !Exists(own) || !other) continue;
-        if (e.trigger) {
-            switch (e.phase) {
-                case ContactPhase2D::Enter:
-                    listener->OnTriggerEnter2D(other);
-                    break;
-                case ContactPhase2D::Stay:
-                    listener->OnTriggerStay2D(other);
-                    break;
-                case ContactPhase2D::Exit:
-                    listener->OnTriggerExit2D(other);
-                    break;
-            }
-            continue;
-        }
-        Collision2D c;
-        c.own = own;
-        c.other = other;
-        c.point = e.point;
-        c.normal = fromA ? -e.normal : e.normal;
-        c.relativeVelocity = fromA ? e.relativeVelocity : -e.relativeVelocity;
+        Notify(*listener, e, own, other, fromA);
+    }
+}
+
+void Physics2D::Notify(ContactListener2D& listener, const ContactEvent2D& e, Collider2D* own,
+                       Collider2D* other, bool fromA) {
+    if (e.trigger) {
         switch (e.phase) {
             case ContactPhase2D::Enter:
-                listener->OnCollisionEnter2D(c);
+                listener.OnTriggerEnter2D(other);
                 break;
             case ContactPhase2D::Stay:
-                listener->OnCollisionStay2D(c);
+                listener.OnTriggerStay2D(other);
                 break;
             case ContactPhase2D::Exit:
-                listener->OnCollisionExit2D(c);
+                listener.OnTriggerExit2D(other);
                 break;
         }
+        return;
+    }
+    Collision2D c;
+    c.own = own;
+    c.other = other;
+    c.point = e.point;
+    c.normal = fromA ? -e.normal : e.normal;
+    c.relativeVelocity = fromA ? e.relativeVelocity : -e.relativeVelocity;
+    switch (e.phase) {
+        case ContactPhase2D::Enter:
+            listener.OnCollisionEnter2D(c);
+            break;
+        case ContactPhase2D::Stay:
+            listener.OnCollisionStay2D(c);
+            break;
+        case ContactPhase2D::Exit:
+            listener.OnCollisionExit2D(c);
+            break;
     }
 }
 

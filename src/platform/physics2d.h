@@ -76,6 +76,8 @@ public:
 private:
     void DeliverContacts();
     void Deliver(const ContactEvent2D& e, bool fromA);
+    static void Notify(ContactListener2D& listener, const ContactEvent2D& e, Collider2D* own,
+                       Collider2D* other, bool fromA);
 
     Physics2DSettings settings_;
     std::unique_ptr<PhysicsWorld2D> world_;

@@ -128,6 +128,33 @@ TEST_F(PhysicsBodyTest, BodyAddedToAnExistingColliderTakesItAlong) {
     EXPECT_FLOAT_EQ(g.RotationZ(), 0.0f);
 }
 
+TEST_F(PhysicsBodyTest, ColliderOnAChildFallsWithItsParentsBody) {
+    Floor(-1.0f);
+    GameObject& root = rt.CreateObject("bubble");
+    root.SetRotationZ(90.0f);
+    GameObject& art = rt.CreateObject("art", &root);
+    art.SetLocalPosition({0.5f, 0.0f, 0.0f});  // world (0, 0.5) once turned
+    auto* circle = art.AddComponent<CircleCollider2D>();
+    circle->radius = 0.25f;
+    auto* rb = root.AddComponent<Rigidbody2D>();
+    rb->freezeRotation = true;
+    EXPECT_EQ(circle->AttachedRigidbody(), rb);
+    EXPECT_EQ(physics.OverlapPoint({0.0f, 0.5f}), circle);
+    Run(2.0f);
+    EXPECT_NEAR(art.Position().y, -0.75f, 0.05f) << "the child's circle rests on the floor";
+    EXPECT_NEAR(root.Position().y, -1.25f, 0.05f);
+    EXPECT_EQ(physics.OverlapPoint(art.Position().XY()), circle);
+
+    // Taken off the body's object, the circle stays where it is.
+    art.SetParent(nullptr);
+    const Vector3 left = art.Position();
+    root.SetPosition({5, 5, 0});
+    Run(0.5f);
+    EXPECT_EQ(circle->AttachedRigidbody(), nullptr);
+    EXPECT_EQ(physics.OverlapPoint(left.XY()), circle);
+    EXPECT_EQ(physics.OverlapPoint({5, 5}), nullptr);
+}
+
 TEST_F(PhysicsBodyTest, MovingABodysObjectByHandTeleportsIt) {
     GameObject& g = Bubble({0, 0});
     auto* rb = g.AddComponent<Rigidbody2D>();

@@ -135,6 +135,20 @@ TEST_F(PhysicsContactTest, HandlerDestroyingTheOtherColliderIsSafe) {
     (void)listenerOnY;
 }
 
+TEST_F(PhysicsContactTest, ListenersOnTheBodysObjectHearTheirChildrensContacts) {
+    Catcher* catcher = BottomCatcher(-2.0f);
+    GameObject& root = rt.CreateObject("root");
+    auto* rootListener = root.AddComponent<Catcher>();
+    GameObject& child = rt.CreateObject("child", &root);
+    child.AddComponent<CircleCollider2D>()->radius = 0.25f;
+    auto* childListener = child.AddComponent<Catcher>();
+    root.AddComponent<Rigidbody2D>();
+    for (int i = 0; i < 60; ++i) rt.Step(kFrame);
+    EXPECT_EQ(Count(*catcher, "trigger+child"), 1);
+    EXPECT_EQ(Count(*childListener, "trigger+catcher"), 1);
+    EXPECT_EQ(Count(*rootListener, "trigger+catcher"), 1);
+}
+
 TEST_F(PhysicsContactTest, DeactivatedListenerHearsNothing) {
     Catcher* catcher = BottomCatcher(-1.0f);
     Falling("bubble", {0, 0});

@@ -27,8 +27,10 @@ void Collider2D::Unbind() {
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
-    for (Rigidbody2D* rb : gameObject().GetComponents<Rigidbody2D>()) {
-        if (rb->IsActiveAndEnabled()) return rb;
+    for (const GameObject* g = &gameObject(); g; g = g->Parent()) {
+        for (Rigidbody2D* rb : g->GetComponents<Rigidbody2D>()) {
+            if (rb->IsActiveAndEnabled()) return rb;
+        }
     }
     return nullptr;
 }

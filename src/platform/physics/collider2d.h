@@ -1,6 +1,6 @@
 #pragma once
 // Base of the 2D colliders. A collider follows its object's transform (world position, z rotation
-// and lossy scale); with a Rigidbody2D on the same object it moves with that body instead. Its
+// and lossy scale); with a Rigidbody2D on its object or a parent it moves with that body instead. Its
 // settings are plain fields: the physics world picks up changes before the next step or query.
 // A disabled collider, or one on an inactive object, is not in the world at all.
 
@@ -33,7 +33,7 @@ public:
     // Free for the game to tag a collider.
     std::any userData;
 
-    // The enabled rigid body on the same object, if any.
+    // The enabled rigid body on the object or its nearest parent that has one, if any.
     Rigidbody2D* AttachedRigidbody() const;
     // Whether the world point lies inside the collider as it is now.
     bool OverlapPoint(Vector2 point) const;

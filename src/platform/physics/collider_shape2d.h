@@ -16,6 +16,7 @@ struct ColliderShape2D {
     Vector2 center{};
     float radius = 0.0f;            // circle
     Vector2 halfExtents{};          // box
+    float angle = 0.0f;             // box, degrees
     std::vector<Vector2> points{};  // edges: a polyline
 
     bool operator==(const ColliderShape2D&) const = default;

@@ -15,9 +15,9 @@ Vector2 ToVec(const b2Vec2& v) {
 void ForEachEngineShape(const ColliderShape2D& shape, const std::function<void(const b2Shape&)>& emit) {
     switch (shape.kind) {
         case ColliderShape2D::Kind::Circle: {
-            if (!(shape.radius > 0.0f)) return;
             b2CircleShape circle;
             circle.m_p = ToB2(shape.center);
+            if (!(shape.radius > 0.0f) || !circle.m_p.IsValid()) return;
             circle.m_radius = shape.radius;
             emit(circle);
             return;
@@ -25,7 +25,8 @@ void ForEachEngineShape(const ColliderShape2D& shape, const std::function<void(c
         case ColliderShape2D::Kind::Box: {
             if (!(shape.halfExtents.x > b2_linearSlop && shape.halfExtents.y > b2_linearSlop)) return;
             b2PolygonShape box;
-            box.SetAsBox(shape.halfExtents.x, shape.halfExtents.y, ToB2(shape.center), 0.0f);
+            box.SetAsBox(shape.halfExtents.x, shape.halfExtents.y, ToB2(shape.center),
+                         shape.angle * Mathf::Deg2Rad);
             emit(box);
             return;
         }

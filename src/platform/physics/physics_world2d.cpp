@@ -79,6 +79,31 @@ Pose2D PoseOf(const GameObject& g) {
     return {g.Position().XY(), g.RotationZ()};
 }
 
+Vector2 Rotated(Vector2 v, float degrees) {
+    float r = degrees * Mathf::Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// A collider on a child of its body's object: its shape goes into the body's frame (world units,
+// turned with the body). Built from the local transforms below the body, never from world poses,
+// so the result does not wobble with rounding as the body moves and the fixtures stay put.
+void ToCarrierFrame(ColliderShape2D& shape, const GameObject& own, const GameObject& carrier) {
+    if (&own == &carrier) return;
+    Vector2 at{};
+    float turn = 0.0f;
+    for (const GameObject* g = &own; g && g != &carrier; g = g->Parent()) {
+        Vector3 s = g->LocalScale();
+        at = Rotated({at.x * s.x, at.y * s.y}, g->LocalRotationZ()) + g->LocalPosition().XY();
+        turn += g->LocalRotationZ();
+    }
+    Vector3 cs = carrier.LossyScale();
+    at = {at.x * cs.x, at.y * cs.y};
+    shape.center = at + Rotated(shape.center, turn);
+    shape.angle += turn;
+    for (Vector2& p : shape.points) p = at + Rotated(p, turn);
+}
+
 template <class T>
 void EraseSwap(std::vector<std::unique_ptr<T>>& list, T* item) {
     std::size_t i = item->index;
@@ -228,9 +253,13 @@ void PhysicsWorld2D::SyncBody(BodyBinding& b) {
     }
 }
 
+// The nearest rigid body on the collider's object or above it carries the collider, so a bubble
+// whose circle sits on a child object still falls as one body.
 BodyBinding* PhysicsWorld2D::CarrierFor(const Collider2D& collider) const {
-    for (Rigidbody2D* rb : collider.gameObject().GetComponents<Rigidbody2D>()) {
-        if (rb->binding_) return rb->binding_;
+    for (const GameObject* g = &collider.gameObject(); g; g = g->Parent()) {
+        for (Rigidbody2D* rb : g->GetComponents<Rigidbody2D>()) {
+            if (rb->binding_) return rb->binding_;
+        }
     }
     return nullptr;
 }
@@ -242,12 +271,21 @@ void PhysicsWorld2D::SyncCollider(ColliderBinding& c) {
                    " is outside 0..31; using layer 0");
         collider.layer = kDefaultLayer;
     }
-    if (!c.built || c.carrierGeneration != carrierGeneration_) {
+    const GameObject& own = collider.gameObject();
+    // Reparenting can put the collider under another body, or take it from under its own.
+    bool reparented = own.Parent() != c.parent;
+    if (c.carrier) {
+        const GameObject& body = c.carrier->rigidbody->gameObject();
+        reparented |= &own != &body && !own.IsChildOf(&body);
+    }
+    if (!c.built || reparented || c.carrierGeneration != carrierGeneration_) {
         c.carrierGeneration = carrierGeneration_;
+        c.parent = own.Parent();
         BodyBinding* carrier = CarrierFor(collider);
         if (!c.built || carrier != c.carrier) PlaceOnCarrier(c, carrier);
     }
     ColliderShape2D shape = collider.ShapeAtScale(collider.gameObject().LossyScale());
+    if (c.carrier) ToCarrierFrame(shape, collider.gameObject(), c.carrier->rigidbody->gameObject());
     const Rigidbody2D* rb = c.carrier ? c.carrier->rigidbody : nullptr;
     const PhysicsMaterial2D* mat = collider.sharedMaterial    ? collider.sharedMaterial.get()
                                    : rb && rb->sharedMaterial ? rb->sharedMaterial.get()

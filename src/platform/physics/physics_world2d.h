@@ -29,6 +29,7 @@ namespace qv {
 
 class Collider2D;
 class ContactBridge2D;
+class GameObject;
 
 // The pose last exchanged between an object and its engine body.
 struct Pose2D {
@@ -60,6 +61,7 @@ struct ColliderBinding {
     std::vector<b2Fixture*> fixtures;  // several for an edge polyline
     bool built = false;
     std::uint64_t carrierGeneration = 0;
+    const GameObject* parent = nullptr;  // the object's parent when the carrier was chosen
     // As applied to the engine.
     ColliderShape2D shape;
     bool trigger = false;

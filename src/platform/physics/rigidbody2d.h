@@ -1,8 +1,8 @@
 #pragma once
-// A rigid body for the colliders on its object. Dynamic bodies fall and bounce and write their
-// position (and rotation unless frozen) back to the object after each step; kinematic bodies move
-// only by their velocity; static ones stay put. Moving the object's transform by hand teleports
-// the body. Settings are plain fields, picked up before the next step.
+// A rigid body for the colliders on its object and its children. Dynamic bodies fall and bounce and write
+// their position (and rotation unless frozen) back to the object after each step; kinematic bodies move only
+// by their velocity; static ones stay put. Moving the object's transform by hand teleports the body. Settings
+// are plain fields, picked up before the next step.
 
 #include <memory>
 
