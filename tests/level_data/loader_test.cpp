@@ -177,3 +177,24 @@ TEST(CatalogLoader, LoadedCatalogIsNumbered) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(LevelLoader, EveryTruncationOfAFileFailsCleanly) {
+    auto catalog = ParseCatalog(test::kCatalog, "catalog.json").value();
+    std::string level = test::kLevel;
+    while (!level.empty() && (level.back() == '\n' || level.back() == ' ')) level.pop_back();
+    for (std::size_t n = 0; n < level.size(); ++n) {
+        auto r = ParseLevel(level.substr(0, n), "cut.json", *catalog);
+        ASSERT_FALSE(r.ok()) << n;
+        EXPECT_EQ(r.error().rfind("cut.json: line ", 0), 0u) << r.error();
+    }
+    std::string catalogText = test::kCatalog;
+    for (std::size_t n = 0; n + 1 < catalogText.size(); n += 7) {
+        EXPECT_FALSE(ParseCatalog(catalogText.substr(0, n), "cut.json").ok()) << n;
+    }
+}
+
+}  // namespace
+}  // namespace qv
