@@ -1,0 +1,37 @@
+#include "progression/lives/get_250_coins.h"
+
+#include <string>
+
+#include "levelplay/data/game_construct_set.h"
+#include "platform/log.h"
+#include "progression/analytics_log.h"
+#include "progression/message_box.h"
+#include "progression/profile/match_player.h"
+
+namespace qv {
+
+void Get250Coins::GetaHeartforGold() {
+    MatchPlayer* profile = MatchPlayer::Instance();
+    if (!profile) {
+        Log::Warn("life shop: no player profile in the scene");
+        return;
+    }
+    const bool unlimited = profile->gcSet && profile->gcSet->UnLimited();
+    std::string message;
+    if (profile->Life() < kLifeLimit || unlimited) {
+        if (profile->Coins() >= kPrice || unlimited) {
+            profile->AddLifes(1);
+            profile->AddCoins(-kPrice);
+            if (analytics) analytics->LogEvent("RW_1live_250", {{"type", "Reward"}});
+            return;
+        }
+        message = "You have no coins.";
+    } else {
+        message = "You have max lifes.";
+    }
+    if (!messages) return;
+    IMessageBox* box = messages;
+    box->ShowMessage("Sorry!", message, kMessageTime, [box] { box->ShowPopUpByDescription("lifeshop"); });
+}
+
+}  // namespace qv
