@@ -88,7 +88,7 @@ std::unique_ptr<PrefsStore> OpenPrefsStore(const std::string& dataDir) {
                   " and starting with fresh preferences");
         opened = SqlitePrefs::Open(path);
     }
-    if (opened.status != PrefsOpenStatus::Ok) return Unsaved(path, opened.reason, false);
+    if (opened.status != PrefsOpenStatus::Ok) return Unsaved(path, opened.reason, true);
     return std::move(opened.store);
 }
 
