@@ -271,50 +271,58 @@ void PhysicsWorld2D::SyncCollider(ColliderBinding& c) {
                    " is outside 0..31; using layer 0");
         collider.layer = kDefaultLayer;
     }
-    const GameObject& own = collider.gameObject();
-    // Reparenting can put the collider under another body, or take it from under its own.
-    bool reparented = own.Parent() != c.parent;
-    if (c.carrier) {
-        const GameObject& body = c.carrier->rigidbody->gameObject();
-        reparented |= &own != &body && !own.IsChildOf(&body);
-    }
-    if (!c.built || reparented || c.carrierGeneration != carrierGeneration_) {
-        c.carrierGeneration = carrierGeneration_;
-        c.parent = own.Parent();
-        BodyBinding* carrier = CarrierFor(collider);
-        if (!c.built || carrier != c.carrier) PlaceOnCarrier(c, carrier);
-    }
-    ColliderShape2D shape = collider.ShapeAtScale(collider.gameObject().LossyScale());
-    if (c.carrier) ToCarrierFrame(shape, collider.gameObject(), c.carrier->rigidbody->gameObject());
-    const Rigidbody2D* rb = c.carrier ? c.carrier->rigidbody : nullptr;
-    const PhysicsMaterial2D* mat = collider.sharedMaterial    ? collider.sharedMaterial.get()
-                                   : rb && rb->sharedMaterial ? rb->sharedMaterial.get()
-                                                              : nullptr;
-    PhysicsMaterial2D material = mat ? *mat : PhysicsMaterial2D{};
-    if (shape != c.shape || collider.isTrigger != c.trigger || material != c.material) {
-        bool reshape = shape != c.shape;
-        c.shape = std::move(shape);
-        c.material = material;
-        if (reshape) {
-            DestroyFixtures(c);
-            c.trigger = collider.isTrigger;
-            BuildFixtures(c);
-            if (c.carrier) c.carrier->massDirty = true;
-        } else {
-            c.trigger = collider.isTrigger;
-            for (b2Fixture* f : c.fixtures) {
-                f->SetSensor(c.trigger);
-                f->SetFriction(material.friction);
-                f->SetRestitution(material.bounciness);
-            }
-        }
-    }
+    ResolveCarrier(c);
+    ApplyGeometry(c);
     if (c.ownBody) {
         Pose2D now = PoseOf(collider.gameObject());
         if (now != c.pose && Finite(now)) {
             c.ownBody->SetTransform(ToB2(now.position), now.rotation * Mathf::Deg2Rad);
             c.pose = now;
         }
+    }
+}
+
+void PhysicsWorld2D::ResolveCarrier(ColliderBinding& c) {
+    const GameObject& own = c.collider->gameObject();
+    // Reparenting can put the collider under another body, or take it from under its own.
+    bool reparented = own.Parent() != c.parent;
+    if (c.carrier) {
+        const GameObject& body = c.carrier->rigidbody->gameObject();
+        reparented |= &own != &body && !own.IsChildOf(&body);
+    }
+    if (c.built && !reparented && c.carrierGeneration == carrierGeneration_) return;
+    c.carrierGeneration = carrierGeneration_;
+    c.parent = own.Parent();
+    BodyBinding* carrier = CarrierFor(*c.collider);
+    if (!c.built || carrier != c.carrier) PlaceOnCarrier(c, carrier);
+}
+
+// Shape, trigger flag and material as the collider has them now; fixtures are rebuilt only when
+// the geometry changed, since a rebuild ends and restarts their contacts.
+void PhysicsWorld2D::ApplyGeometry(ColliderBinding& c) {
+    const Collider2D& collider = *c.collider;
+    ColliderShape2D shape = collider.ShapeAtScale(collider.gameObject().LossyScale());
+    if (c.carrier) ToCarrierFrame(shape, collider.gameObject(), c.carrier->rigidbody->gameObject());
+    const Rigidbody2D* rb = c.carrier ? c.carrier->rigidbody : nullptr;
+    const PhysicsMaterial2D* mat = collider.sharedMaterial    ? collider.sharedMaterial.get()
+                                   : rb && rb->sharedMaterial ? rb->sharedMaterial.get()
+                                                              : nullptr;
+    const PhysicsMaterial2D material = mat ? *mat : PhysicsMaterial2D{};
+    if (shape == c.shape && collider.isTrigger == c.trigger && material == c.material) return;
+    const bool reshape = shape != c.shape;
+    c.shape = std::move(shape);
+    c.material = material;
+    c.trigger = collider.isTrigger;
+    if (reshape) {
+        DestroyFixtures(c);
+        BuildFixtures(c);
+        if (c.carrier) c.carrier->massDirty = true;
+        return;
+    }
+    for (b2Fixture* f : c.fixtures) {
+        f->SetSensor(c.trigger);
+        f->SetFriction(material.friction);
+        f->SetRestitution(material.bounciness);
     }
 }
 

@@ -112,6 +112,8 @@ public:
 private:
     void SyncBody(BodyBinding& b);
     void SyncCollider(ColliderBinding& c);
+    void ResolveCarrier(ColliderBinding& c);
+    void ApplyGeometry(ColliderBinding& c);
     BodyBinding* CarrierFor(const Collider2D& collider) const;
     void PlaceOnCarrier(ColliderBinding& c, BodyBinding* carrier);
     void BuildFixtures(ColliderBinding& c);
