@@ -62,9 +62,9 @@ void PrintTo(const DamageCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class DamagedStore : public ::testing::TestWithParam<DamageCase> {};
+class DamagedPrefsFile : public ::testing::TestWithParam<DamageCase> {};
 
-TEST_P(DamagedStore, IsMovedAsideWithOneWarningAndAFreshStoreIsUsed) {
+TEST_P(DamagedPrefsFile, IsMovedAsideWithOneWarningAndAFreshStoreIsUsed) {
     TempDir dir;
     std::string path = dir.File("prefs.sqlite3");
     GetParam().damage(path);
@@ -100,7 +100,7 @@ TEST_P(DamagedStore, IsMovedAsideWithOneWarningAndAFreshStoreIsUsed) {
     EXPECT_EQ(reopened->IntegrityCheck(), "ok");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedStore,
+INSTANTIATE_TEST_SUITE_P(Prefs, DamagedPrefsFile,
                          ::testing::Values(DamageCase{"NotADatabase",
                                                       [](const std::string& path) {
                                                           WriteBytes(path, std::string(5000, 'z'));
@@ -174,9 +174,9 @@ void PrintTo(const ReadOnlyCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ReadOnlyFolder : public ::testing::TestWithParam<ReadOnlyCase> {};
+class ReadOnlyPrefsFolder : public ::testing::TestWithParam<ReadOnlyCase> {};
 
-TEST_P(ReadOnlyFolder, GivesAnUnsavedStoreThatStillWorksInMemory) {
+TEST_P(ReadOnlyPrefsFolder, GivesAnUnsavedStoreThatStillWorksInMemory) {
     TempDir dir;
     std::string locked = dir.File("locked");
     ASSERT_EQ(::mkdir(locked.c_str(), 0700), 0);
@@ -209,7 +209,7 @@ TEST_P(ReadOnlyFolder, GivesAnUnsavedStoreThatStillWorksInMemory) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "reported once, at open";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyFolder,
+INSTANTIATE_TEST_SUITE_P(Prefs, ReadOnlyPrefsFolder,
                          ::testing::Values(ReadOnlyCase{"TheFolderItself", "", false},
                                            ReadOnlyCase{"TheFolderWithASave", "", true},
                                            ReadOnlyCase{"AFolderToCreate", "/sub/qvbubbles", false}),
