@@ -1,0 +1,104 @@
+#include "levelplay/collect/cells_group.h"
+
+#include <memory>
+
+#include "levelplay/grid/grid_cell.h"
+#include "platform/object_ref.h"
+#include "presentation/tween/parallel_tween.h"
+#include "presentation/tween/tween_seq.h"
+
+namespace qv {
+
+void CellsGroup::Add(GridCell* cell) {
+    if (!cell || !members_.insert(cell).second) return;
+    cells.push_back(cell);
+    lastAddedCell = cell;
+}
+
+void CellsGroup::AddRange(const std::vector<GridCell*>& list) {
+    for (GridCell* c : list) Add(c);
+}
+
+void CellsGroup::Remove(GridCell* cell) {
+    if (!cell || members_.erase(cell) == 0) return;
+    std::erase(cells, cell);
+}
+
+void CellsGroup::Remove(const std::vector<GridCell*>& list) {
+    for (GridCell* c : list) Remove(c);
+}
+
+bool CellsGroup::ContainAny(const std::vector<GridCell*>& list) const {
+    for (GridCell* c : list) {
+        if (Contain(c)) return true;
+    }
+    return false;
+}
+
+void CellsGroup::ShootCollect(int privateScore, bool sequenced, std::function<void()> completion) {
+    // Cells are held weakly: a cell gone by the time its turn comes just lets the next one start.
+    std::vector<Ref<GridCell>> refs(cells.begin(), cells.end());
+    auto collectStep = [privateScore](Ref<GridCell> cell) {
+        return [cell, privateScore](std::function<void()> done) {
+            if (GridCell* c = cell.Get())
+                c->CollectShootAreaObject(std::move(done), true, false, true, privateScore);
+            else
+                done();
+        };
+    };
+    if (sequenced) {
+        auto seq = std::make_shared<TweenSeq>();
+        for (const Ref<GridCell>& r : refs) seq->Add(collectStep(r));
+        seq->Add([completion = std::move(completion)](std::function<void()> done) {
+            if (completion) completion();
+            done();
+        });
+        seq->Start();
+        return;
+    }
+    auto par = std::make_shared<ParallelTween>();
+    for (const Ref<GridCell>& r : refs) par->Add(collectStep(r));
+    par->Start(std::move(completion));
+}
+
+void CellsGroup::FallDownCollect(int privateScore, std::function<void()> completion) {
+    if (cells.empty()) {
+        if (completion) completion();
+        return;
+    }
+    auto par = std::make_shared<ParallelTween>();
+    for (GridCell* cell : cells) {
+        Ref<GridCell> ref = cell;
+        par->Add([ref, privateScore](std::function<void()> done) {
+            if (GridCell* c = ref.Get())
+                c->CollectFalledDown(std::move(done), true, true, privateScore);
+            else
+                done();
+        });
+    }
+    par->Start(std::move(completion));
+}
+
+void CellsGroup::ShowTargetSelector(bool select) {
+    for (GridCell* c : cells) c->ShowTargetSelector(select);
+}
+
+std::string CellsGroup::ToString() const {
+    std::string s;
+    for (GridCell* c : cells) s += c->ToString();
+    return s;
+}
+
+void MatchGroup::Merge(const CellsGroup& other) {
+    if (other.Length() > 0) AddRange(other.cells);
+}
+
+bool MatchGroup::IsEqual(const CellsGroup& other) const {
+    if (Length() != other.Length()) return false;
+    for (GridCell* c : cells) {
+        if (!other.Contain(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+#pragma once
+// An ordered set of distinct cells: the result of every area query and the unit of collection.
+// Insertion order is collection order. Adding none or a cell already present is ignored.
+
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace qv {
+
+class GridCell;
+
+class CellsGroup {
+public:
+    CellsGroup() = default;
+    explicit CellsGroup(const std::vector<GridCell*>& list) { AddRange(list); }
+    virtual ~CellsGroup() = default;
+
+    void Add(GridCell* cell);
+    void AddRange(const std::vector<GridCell*>& list);
+    void Remove(GridCell* cell);
+    void Remove(const std::vector<GridCell*>& list);
+    bool Contain(const GridCell* cell) const { return cell && members_.contains(cell); }
+    bool ContainAny(const std::vector<GridCell*>& list) const;
+    int Length() const { return static_cast<int>(cells.size()); }
+
+    // Collects the area: one cell after another when sequenced (each starts when the previous
+    // bubble reaches its score step), else all at once; completion when every cell is done.
+    void ShootCollect(int privateScore, bool sequenced, std::function<void()> completion);
+    // Drops the cells' bubbles; completion once every one has fallen out of the view.
+    void FallDownCollect(int privateScore, std::function<void()> completion);
+    void ShowTargetSelector(bool select);
+
+    std::string ToString() const;
+
+    std::vector<GridCell*> cells;
+    GridCell* lastAddedCell = nullptr;
+
+private:
+    std::unordered_set<const GridCell*> members_;
+};
+
+// A group made by the match query.
+class MatchGroup : public CellsGroup {
+public:
+    using CellsGroup::CellsGroup;
+
+    void Merge(const CellsGroup& other);
+    bool IsEqual(const CellsGroup& other) const;
+};
+
+}  // namespace qv
