@@ -3,6 +3,7 @@
 // set (tests, the simulator, --clock), a manual time that the runtime advances with each frame's
 // unscaled time so that timers run without anybody waiting.
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ struct LocalDateTime {
     static LocalDateTime FromFields(const Fields& f);
     Fields ToFields() const;
 
-    LocalDateTime AddSeconds(double s) const { return {ms + static_cast<std::int64_t>(s * 1000.0)}; }
+    LocalDateTime AddSeconds(double s) const { return {ms + static_cast<std::int64_t>(std::llround(s * 1000.0))}; }
     double SecondsSince(LocalDateTime earlier) const { return static_cast<double>(ms - earlier.ms) / 1000.0; }
     auto operator<=>(const LocalDateTime&) const = default;
 };
@@ -28,9 +29,17 @@ class WallClock {
 public:
     LocalDateTime Now() const;
     // Switches to manual time starting at t.
-    void Set(LocalDateTime t) { manual_ = t; }
+    void Set(LocalDateTime t) {
+        manual_ = t;
+        pendingMs_ = 0.0;
+    }
+    // Whole milliseconds move the clock; the fraction is carried, so frames never drift.
     void Advance(double seconds) {
-        if (manual_) *manual_ = manual_->AddSeconds(seconds);
+        if (!manual_) return;
+        pendingMs_ += seconds * 1000.0;
+        double whole = std::floor(pendingMs_);
+        manual_->ms += static_cast<std::int64_t>(whole);
+        pendingMs_ -= whole;
     }
     bool IsManual() const { return manual_.has_value(); }
     void UseSystemTime() { manual_.reset(); }
@@ -39,6 +48,7 @@ public:
 
 private:
     std::optional<LocalDateTime> manual_;
+    double pendingMs_ = 0.0;
 };
 
 }  // namespace qv

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/app_main.h"
+#include "app/flags.h"
+
+namespace qv {
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string stderrPart;
+};
+
+TEST(CommandLine, BadFlagsExitWithStatusTwoAndNameTheFlag) {
+    const Case cases[] = {
+        {{"--bogus"}, 2, "unknown flag '--bogus'"},
+        {{"--seed", "abc"}, 2, "--seed needs a whole number, got 'abc'"},
+        {{"--seed"}, 2, "--seed needs a value"},
+        {{"--log=yes"}, 2, "--log takes no value"},
+        {{"frobnicate"}, 2, "unknown command 'frobnicate'"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        int status = AppMain(c.args);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status) << c.args[0];
+        EXPECT_NE(err.find(c.stderrPart), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
+    }
+}
+
+TEST(CommandLine, HelpListsEveryFlag) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(AppMain({"--help"}), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    for (const char* f : {"--help", "--version", "--data-dir", "--seed", "--log"}) {
+        EXPECT_NE(out.find(f), std::string::npos) << f;
+    }
+}
+
+TEST(CommandLine, FlagsAcceptInlineAndSeparateValues) {
+    Flags flags({{"--seed", "N", ""}, {"--data-dir", "DIR", ""}});
+    std::string error;
+    ASSERT_TRUE(flags.Parse({"--seed=42", "--data-dir", "/tmp/x", "file.json"}, error)) << error;
+    long long seed = 0;
+    ASSERT_TRUE(flags.GetInt("--seed", seed, error));
+    EXPECT_EQ(seed, 42);
+    EXPECT_EQ(flags.Get("--data-dir"), "/tmp/x");
+    EXPECT_EQ(flags.Positional(), std::vector<std::string>{"file.json"});
+}
+
+}  // namespace
+}  // namespace qv
