@@ -9,6 +9,7 @@
 #include "presentation/touch/touch_manager.h"
 #include "presentation/touch/touch_pad.h"
 #include "presentation/touch/touch_pad_message_target.h"
+#include "presentation/touch/touch_pad_state.h"
 
 namespace qv {
 namespace {
@@ -298,6 +299,29 @@ TEST_F(TouchPadInputTest, PressTakenByTheInterfaceNeverReachesThePad) {
     EXPECT_TRUE(pad->IsTouched());
     Frame(false, {-1, 0});
     EXPECT_FALSE(pad->IsTouched());
+}
+
+TEST_F(TouchPadInputTest, ReleaseMissedWhileSwitchedOffStillEndsThePress) {
+    Target("A", {0, 0, 0});
+    Frame(true, {0, 0});
+    pad->SetEnabled(false);
+    Frame(false, {0, 0});
+    pad->SetEnabled(true);
+    EXPECT_TRUE(pad->IsTouched());
+    Frame(false, {0, 0});
+    EXPECT_FALSE(pad->IsTouched());
+    EXPECT_EQ(log, (Log{"A.PointerDown", "A.PointerUp", "A.DragDrop"}));
+}
+
+TEST_F(TouchPadTest, BoardTouchStateFollowsTheScenePad) {
+    TouchPadState state;
+    pad->OnPointerDown(At({0, 0}));
+    EXPECT_TRUE(state.IsTouched());
+    state.SetTouchActivity(false);
+    EXPECT_FALSE(pad->IsActive());
+    rt.DestroyImmediate(&pad->gameObject());
+    EXPECT_FALSE(state.IsTouched());
+    state.SetTouchActivity(true);  // no pad: nothing happens
 }
 
 }  // namespace

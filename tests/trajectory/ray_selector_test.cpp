@@ -196,6 +196,18 @@ TEST_F(RaySelectorTest, BubbleWithoutCircleColliderSelectsNothing) {
     EXPECT_EQ(mRS.LastRayIndex(), -1);
 }
 
+TEST_F(RaySelectorTest, BadCountsAreRaisedAndAFlightWithoutSelectionGoesStraight) {
+    MultiRaySelector<Ball> odd(false, 0, -3);
+    EXPECT_EQ(odd.RaysCount(), 1);
+    EXPECT_EQ(odd.FullRaysCount(), 3);
+    EXPECT_EQ(odd.surfRayBundles().size(), 1u);
+    EXPECT_EQ(odd.SelectTarget(*shot, {0, 5}, 0.2f, false, 0.5f, topCell), nullptr);
+    odd.CachePathToFreeTarget({0, -1});
+    ASSERT_EQ(odd.ShootLinePointsFT().size(), 2u);
+    EXPECT_EQ(odd.ShootLinePointsFT()[0], (Vector2{0, -4}));
+    EXPECT_FLOAT_EQ(odd.ShootLineLengthsFT()[0], 3.0f);
+}
+
 TEST(SurfRaysBundle, EqualDistancesKeepTheEarlierRay) {
     Runtime rt;
     Physics2D& physics = rt.Physics();

@@ -32,8 +32,9 @@ void TouchPad::ReadMainPointer() {
             OnBeginDrag({0, pos});
         }
         OnDrag({0, pos});
-    } else if (in.GetMouseButtonUp(0)) {
-        if (mainPressed) OnPointerUp({0, pos});
+    } else if (mainPressed) {
+        // Released this frame, or while the pad was switched off and saw no frames.
+        OnPointerUp({0, pos});
         mainPressed = mainDragging = false;
     }
 }
