@@ -1,0 +1,19 @@
+#pragma once
+// Small pieces of the board and the interface: aiming dot, target marker, faint cell, side walls,
+// ceiling, panel, button, and the picture shown for a name nobody drew.
+
+#include "art/canvas.h"
+#include "platform/math.h"
+
+namespace qv::art {
+
+void PaintAimDot(Canvas& c);
+void PaintSelector(Canvas& c);
+void PaintCell(Canvas& c);
+void PaintWall(Canvas& c);
+void PaintCeiling(Canvas& c);
+void PaintPanel(Canvas& c);
+void PaintButton(Canvas& c, Color top, Color bottom);
+void PaintFallback(Canvas& c);
+
+}  // namespace qv::art

@@ -1,0 +1,272 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_scene_drawer.h"
+#include "platform/sdl/sdl_text.h"
+
+namespace qv {
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool videoStarted = false;
+    bool imageStarted = false;
+    std::unique_ptr<SdlTextCache> text;
+    std::unique_ptr<SdlSceneDrawer> drawer;
+    SdlInputFeeder input;
+    PointerMapping mapping;
+    Uint64 lastFrameStart = 0;
+    Uint64 nextFrameAt = 0;
+
+    ~Impl() {
+        // Textures belong to the renderer: release them before it.
+        drawer.reset();
+        text.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (imageStarted) IMG_Quit();
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+namespace {
+double Seconds(Uint64 ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The largest rectangle of the design aspect that fits the drawable size, centred.
+PixelRect Letterbox(int outW, int outH, int designW, int designH) {
+    PixelRect r;
+    if (outW <= 0 || outH <= 0 || designW <= 0 || designH <= 0) return r;
+    double aspect = static_cast<double>(designW) / designH;
+    if (static_cast<double>(outW) / outH > aspect) {
+        r.h = outH;
+        r.w = static_cast<int>(std::lround(outH * aspect));
+    } else {
+        r.w = outW;
+        r.h = static_cast<int>(std::lround(outW / aspect));
+    }
+    r.x = (outW - r.w) / 2;
+    r.y = (outH - r.h) / 2;
+    return r;
+}
+
+// Scales the design size down to fit the display it opens on.
+void FitToDisplay(int& w, int& h) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+    double limit = std::min(usable.w * 0.95 / w, usable.h * 0.92 / h);
+    if (limit < 1.0) {
+        w = static_cast<int>(w * limit);
+        h = static_cast<int>(h * limit);
+    }
+}
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(Runtime& rt, const SdlBackendSettings& settings,
+                                               std::string& error) {
+    auto b = std::make_unique<SdlBackend>(rt, settings, Token{});
+    if (!b->Open(error)) return nullptr;
+    return b;
+}
+
+SdlBackend::SdlBackend(Runtime& rt, const SdlBackendSettings& settings, Token)
+    : rt_(rt), settings_(settings), impl_(std::make_unique<Impl>()) {}
+
+SdlBackend::~SdlBackend() {
+    rt_.SetRenderHook({});
+}
+
+bool SdlBackend::Open(std::string& error) {
+    Impl& m = *impl_;
+    if (settings_.designWidth <= 0 || settings_.designHeight <= 0) {
+        error = "window design size must be positive";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    m.videoStarted = true;
+    m.imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+
+    int w = settings_.designWidth, h = settings_.designHeight;
+    if (!settings_.hidden) FitToDisplay(w, h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= settings_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m.window = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                flags);
+    if (!m.window) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(m.window, 180, 320);
+
+    // SDL_RENDER_DRIVER in the environment picks the driver; otherwise the GPU when there is one.
+    Uint32 accel = static_cast<Uint32>(SDL_RENDERER_ACCELERATED) |
+                   (settings_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    m.renderer = SDL_CreateRenderer(m.window, -1, accel);
+    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, 0);
+    if (!m.renderer) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+
+    m.text = std::make_unique<SdlTextCache>(m.renderer);
+    if (!m.text->Open(settings_.fontPath, settings_.boldFontPath, error)) return false;
+    m.drawer = std::make_unique<SdlSceneDrawer>(m.renderer, *m.text);
+
+    UpdateGameArea();
+    rt_.SetRenderHook([this] { DrawFrame(); });
+    m.lastFrameStart = SDL_GetPerformanceCounter();
+    m.nextFrameAt = m.lastFrameStart;
+    Log::Debug("window ", w, "x", h, ", renderer ", RendererName());
+    return true;
+}
+
+std::string SdlBackend::RendererName() const {
+    SDL_RendererInfo info;
+    if (impl_->renderer && SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name) return info.name;
+    return "";
+}
+
+void SdlBackend::UpdateGameArea() {
+    Impl& m = *impl_;
+    int outW = 0, outH = 0, winW = 0, winH = 0;
+    SDL_GetRendererOutputSize(m.renderer, &outW, &outH);
+    SDL_GetWindowSize(m.window, &winW, &winH);
+    area_ = Letterbox(outW, outH, settings_.designWidth, settings_.designHeight);
+    m.mapping.drawableW = outW;
+    m.mapping.drawableH = outH;
+    m.mapping.pixelsPerPointX = winW > 0 ? static_cast<float>(outW) / winW : 1.0f;
+    m.mapping.pixelsPerPointY = winH > 0 ? static_cast<float>(outH) / winH : 1.0f;
+    m.mapping.area = area_;
+
+    Screen& screen = rt_.GetScreen();
+    screen.width = std::max(1, area_.w);
+    screen.height = std::max(1, area_.h);
+    float ddpi = 0;
+    int display = SDL_GetWindowDisplayIndex(m.window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
+        screen.dpi = ddpi * m.mapping.pixelsPerPointX;
+    }
+}
+
+void SdlBackend::ToggleFullscreen() {
+    Uint32 f = SDL_GetWindowFlags(impl_->window);
+    bool full = (f & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateGameArea();
+}
+
+void SdlBackend::HandleEvents() {
+    Impl& m = *impl_;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            quit_ = true;
+        } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                 e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
+            UpdateGameArea();
+        } else if (m.input.Handle(e, m.mapping)) {
+            ToggleFullscreen();
+        }
+    }
+}
+
+bool SdlBackend::BeginFrame(Runtime& rt) {
+    Impl& m = *impl_;
+    Uint64 now = SDL_GetPerformanceCounter();
+    frameTime_ = static_cast<float>(Seconds(now - m.lastFrameStart));
+    m.lastFrameStart = now;
+    HandleEvents();
+    UpdateGameArea();
+    m.input.Feed(rt.GetInput());
+    if (quit_) {
+        rt.RequestQuit();
+        return false;
+    }
+    return true;
+}
+
+void SdlBackend::DrawFrame() {
+    Impl& m = *impl_;
+    SDL_RenderSetViewport(m.renderer, nullptr);
+    const Color& lb = settings_.letterboxColor;
+    SDL_SetRenderDrawColor(m.renderer, static_cast<Uint8>(lb.r * 255), static_cast<Uint8>(lb.g * 255),
+                           static_cast<Uint8>(lb.b * 255), 255);
+    SDL_RenderClear(m.renderer);
+    SDL_Rect vp{area_.x, area_.y, area_.w, area_.h};
+    SDL_RenderSetViewport(m.renderer, &vp);
+    m.drawer->Draw(rt_, area_);
+    frameDrawn_ = true;
+}
+
+void SdlBackend::EndFrame(Runtime&) {
+    if (!frameDrawn_) DrawFrame();
+    SDL_RenderPresent(impl_->renderer);
+    frameDrawn_ = false;
+    impl_->text->EndFrame();
+    Pace();
+}
+
+void SdlBackend::Pace() {
+    Impl& m = *impl_;
+    if (settings_.frameRate <= 0.0f) return;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    auto period = static_cast<Uint64>(static_cast<double>(freq) / settings_.frameRate);
+    m.nextFrameAt += period;
+    Uint64 now = SDL_GetPerformanceCounter();
+    // After a stall, start counting again instead of rushing to catch up.
+    if (now > m.nextFrameAt + period) m.nextFrameAt = now;
+    if (now < m.nextFrameAt) SDL_Delay(static_cast<Uint32>(Seconds(m.nextFrameAt - now) * 1000.0));
+}
+
+bool SdlBackend::CaptureFrame(FrameImage& out, std::string& error) {
+    Impl& m = *impl_;
+    if (!frameDrawn_) DrawFrame();
+    out.width = area_.w;
+    out.height = area_.h;
+    out.pixels.assign(static_cast<std::size_t>(area_.w) * static_cast<std::size_t>(area_.h), 0);
+    SDL_RenderSetViewport(m.renderer, nullptr);
+    SDL_Rect r{area_.x, area_.y, area_.w, area_.h};
+    int rc = SDL_RenderReadPixels(m.renderer, &r, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), area_.w * 4);
+    SDL_RenderSetViewport(m.renderer, &r);
+    if (rc != 0) {
+        error = std::string("cannot read the frame: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path, std::string& error) {
+    FrameImage img;
+    if (!CaptureFrame(img, error)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels.data(), img.width, img.height, 32,
+                                                        img.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        error = std::string("cannot make the screenshot picture: ") + SDL_GetError();
+        return false;
+    }
+    int rc = IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) {
+        error = "cannot write the screenshot " + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qv

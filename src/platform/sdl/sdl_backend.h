@@ -1,0 +1,95 @@
+#pragma once
+// The window back end: an SDL window with a portrait game area letterboxed inside it, drawn at the
+// window's real pixel size (sharp on high-DPI screens), paced to a frame cap. It feeds mouse, touch
+// and keys into the runtime's Input, draws every active SpriteRenderer and TextRenderer through the
+// main Camera, and saves screenshots. SDL itself stays inside the .cpp files.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/math.h"
+
+namespace qv {
+
+inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* kDefaultBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+struct SdlBackendSettings {
+    std::string title = "qvbubbles";
+    // The game area's design size; the window opens at this size and the area keeps its aspect.
+    int designWidth = 540;
+    int designHeight = 960;
+    float frameRate = 35.0f;  // <= 0: no cap
+    bool vsync = false;
+    bool fullscreen = false;
+    bool hidden = false;  // no visible window (tests under a real display)
+    std::string fontPath = kDefaultFontPath;
+    std::string boldFontPath = kDefaultBoldFontPath;
+    Color letterboxColor = Color::Hex(0x101018);
+};
+
+// The game area inside the window, in drawable pixels (y down from the window's top-left).
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Pixels of a captured frame, rows from the top, packed like Sprite pixels (0xAABBGGRR).
+struct FrameImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t At(int x, int yFromTop) const {
+        return pixels[static_cast<std::size_t>(yFromTop) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+
+class SdlBackend final : public Backend {
+    struct Token {};
+
+public:
+    // Opens the window and renderer and hooks drawing into the runtime. On failure returns nullptr
+    // and sets error to one line saying what is missing.
+    static std::unique_ptr<SdlBackend> Create(Runtime& rt, const SdlBackendSettings& settings,
+                                              std::string& error);
+    SdlBackend(Runtime& rt, const SdlBackendSettings& settings, Token);  // through Create only
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool BeginFrame(Runtime& rt) override;
+    float FrameTime() override { return frameTime_; }
+    void EndFrame(Runtime& rt) override;
+
+    // Draws the scene now, unless this frame is already drawn and not yet shown.
+    void DrawFrame();
+    // The game area of the current frame as pixels / as a PNG file.
+    bool CaptureFrame(FrameImage& out, std::string& error);
+    bool SaveScreenshot(const std::string& path, std::string& error);
+
+    void ToggleFullscreen();
+    PixelRect GameArea() const { return area_; }
+    // The renderer SDL picked ("opengl", "software", ...).
+    std::string RendererName() const;
+
+private:
+    struct Impl;
+    bool Open(std::string& error);
+    void UpdateGameArea();
+    void HandleEvents();
+    void Pace();
+
+    Runtime& rt_;
+    SdlBackendSettings settings_;
+    std::unique_ptr<Impl> impl_;
+    PixelRect area_;
+    float frameTime_ = 0.0f;
+    bool frameDrawn_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,116 @@
+#include "platform/sdl/sdl_text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/log.h"
+
+namespace qv {
+
+namespace {
+constexpr int kMinPixelSize = 4;
+constexpr int kMaxPixelSize = 400;
+constexpr std::int64_t kKeepFrames = 90;
+constexpr std::int64_t kPurgeEvery = 30;
+}  // namespace
+
+SdlTextCache::~SdlTextCache() {
+    for (auto& [key, line] : lines_) {
+        if (line.tex.texture) SDL_DestroyTexture(line.tex.texture);
+    }
+    for (auto& [key, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+    if (ttfStarted_) TTF_Quit();
+}
+
+bool SdlTextCache::Open(const std::string& regularPath, const std::string& boldPath, std::string& error) {
+    if (!ttfStarted_) {
+        if (TTF_Init() != 0) {
+            error = std::string("cannot start the font library: ") + TTF_GetError();
+            return false;
+        }
+        ttfStarted_ = true;
+    }
+    TTF_Font* probe = TTF_OpenFont(regularPath.c_str(), 16);
+    if (!probe) {
+        error = "font not found or unreadable: " + regularPath +
+                " (DejaVu Sans; install the package fonts-dejavu-core)";
+        return false;
+    }
+    fonts_[{16, false}] = probe;
+    regularPath_ = regularPath;
+    boldPath_ = boldPath;
+    if (TTF_Font* bold = TTF_OpenFont(boldPath.c_str(), 16)) {
+        fonts_[{16, true}] = bold;
+    } else {
+        Log::Warn("bold font not found: ", boldPath, " (install fonts-dejavu-core); using the regular one");
+        boldPath_ = regularPath;
+    }
+    return true;
+}
+
+_TTF_Font* SdlTextCache::Font(int pixelSize, bool bold) {
+    auto key = std::make_pair(pixelSize, bold);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
+    if (!f) Log::Warn("cannot open the font at size ", pixelSize, ": ", TTF_GetError());
+    fonts_[key] = f;
+    return f;
+}
+
+TextTexture SdlTextCache::Get(const std::string& text, int pixelSize, bool bold) {
+    if (text.empty()) return {};
+    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    std::string key;
+    key.reserve(text.size() + 8);
+    key += bold ? 'b' : 'r';
+    key += std::to_string(pixelSize);
+    key += '\x01';
+    key += text;
+    auto it = lines_.find(key);
+    if (it != lines_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.tex;
+    }
+
+    Line line;
+    line.lastUsed = frame_;
+    if (TTF_Font* font = Font(pixelSize, bold)) {
+        SDL_Color white{255, 255, 255, 255};
+        bool multiLine = text.find('\n') != std::string::npos;
+        if (multiLine) TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+        SDL_Surface* s = multiLine ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0)
+                                   : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+        if (s) {
+            line.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            line.tex.width = s->w;
+            line.tex.height = s->h;
+            SDL_FreeSurface(s);
+            if (line.tex.texture) {
+                SDL_SetTextureBlendMode(line.tex.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(line.tex.texture, SDL_ScaleModeLinear);
+            }
+        }
+    }
+    lines_.emplace(std::move(key), line);
+    return line.tex;
+}
+
+void SdlTextCache::EndFrame() {
+    ++frame_;
+    if (frame_ % kPurgeEvery != 0) return;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+            it = lines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace qv

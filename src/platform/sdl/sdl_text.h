@@ -1,0 +1,52 @@
+#pragma once
+// Fonts and rendered text lines. Text is rendered white once per (text, size, weight) and tinted
+// when drawn; lines not drawn for a while are released.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace qv {
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+class SdlTextCache {
+public:
+    explicit SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    // Checks that the fonts can be opened; the message names the package that provides them.
+    bool Open(const std::string& regularPath, const std::string& boldPath, std::string& error);
+    // The rendered line at this pixel size; an empty texture for empty text or on failure.
+    TextTexture Get(const std::string& text, int pixelSize, bool bold);
+    // Once a frame: forgets lines that have not been drawn recently.
+    void EndFrame();
+
+private:
+    struct Line {
+        TextTexture tex;
+        std::int64_t lastUsed = 0;
+    };
+    _TTF_Font* Font(int pixelSize, bool bold);
+
+    SDL_Renderer* renderer_;
+    std::string regularPath_, boldPath_;
+    bool ttfStarted_ = false;
+    std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+    std::unordered_map<std::string, Line> lines_;
+    std::int64_t frame_ = 0;
+};
+
+}  // namespace qv

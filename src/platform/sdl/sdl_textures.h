@@ -1,0 +1,37 @@
+#pragma once
+// Textures made from the game's Sprite pixels on first use, kept per sprite id while the sprite lives.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace qv {
+
+class SdlSpriteTextures {
+public:
+    explicit SdlSpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlSpriteTextures();
+    SdlSpriteTextures(const SdlSpriteTextures&) = delete;
+    SdlSpriteTextures& operator=(const SdlSpriteTextures&) = delete;
+
+    // nullptr when the sprite has no pixels or the texture cannot be made (logged once).
+    SDL_Texture* Get(const SpritePtr& sprite);
+    // Releases textures of sprites nobody holds any more.
+    void Purge();
+    std::size_t Count() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Sprite> sprite;
+        SDL_Texture* texture = nullptr;
+    };
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+};
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+// Draws a line (or lines) of text at its object's transform, so game code can show numbers and
+// captions without knowing the font library. Sorted together with sprites by layer, order and age.
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace qv {
+
+enum class TextAlignment { Left, Center, Right };
+
+class TextRenderer : public Component {
+public:
+    std::string text;
+    // Height of the font's em square: world units, or screen pixels when sizeInPixels is set.
+    float fontSize = 0.5f;
+    bool sizeInPixels = false;
+    bool bold = false;
+    Color color = Color::White();
+    // Where the object's position sits on the text: its left end, middle or right end; the text
+    // is always centred vertically on the position.
+    TextAlignment alignment = TextAlignment::Center;
+    // The position is in screen pixels (origin bottom-left) instead of world units.
+    bool screenSpace = false;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+};
+
+}  // namespace qv

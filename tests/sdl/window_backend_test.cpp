@@ -1,0 +1,217 @@
+// Window back end checks, drawn offscreen on SDL's dummy video driver (software renderer).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "art/palette.h"
+#include "art/sprite_library.h"
+#include "platform/camera.h"
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text_renderer.h"
+
+namespace qv {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb RgbOf(std::uint32_t p) {
+    return {int(p & 0xFF), int((p >> 8) & 0xFF), int((p >> 16) & 0xFF)};
+}
+bool Near(Rgb a, Rgb b, int tol = 3) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+SpritePtr Solid(std::uint32_t rgb, int w = 8, int h = 8) {
+    auto s = std::make_shared<Sprite>();
+    s->name = "solid";
+    s->width = w;
+    s->height = h;
+    std::uint32_t px = 0xFF000000u | ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+    s->pixels.assign(static_cast<std::size_t>(w * h), px);
+    s->pixelsPerUnit = static_cast<float>(w);
+    return s;
+}
+
+// Left half red, right half blue, 2 units wide and 1 high.
+SpritePtr HalfAndHalf() {
+    auto s = std::make_shared<Sprite>();
+    s->width = 16;
+    s->height = 8;
+    s->pixelsPerUnit = 8;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) s->pixels.push_back(x < 8 ? 0xFF0000FFu : 0xFFFF0000u);
+    return s;
+}
+
+class SdlBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Keep a display given on purpose (a look under Xvfb); otherwise draw without one.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        settings.frameRate = 0;
+        settings.hidden = true;
+        std::string error;
+        backend = SdlBackend::Create(rt, settings, error);
+        ASSERT_TRUE(backend) << error;
+        auto* cam = rt.CreateObject("cam").AddComponent<Camera>();
+        cam->orthographicSize = 5.0f;
+        cam->backgroundColor = Color::Hex(0x204060);
+    }
+
+    SpriteRenderer* Add(SpritePtr sprite, Vector3 pos, Vector2 size, int order = 0) {
+        GameObject& go = rt.CreateObject("s");
+        go.SetPosition(pos);
+        auto* sr = go.AddComponent<SpriteRenderer>();
+        sr->sprite = std::move(sprite);
+        sr->size = size;
+        sr->sortingOrder = order;
+        return sr;
+    }
+
+    FrameImage Frame() {
+        EXPECT_TRUE(backend->BeginFrame(rt));
+        rt.Step(1.0f / 35.0f);
+        FrameImage img;
+        std::string error;
+        EXPECT_TRUE(backend->CaptureFrame(img, error)) << error;
+        backend->EndFrame(rt);
+        return img;
+    }
+
+    // World position to the captured image's pixel (rows from the top); 96 pixels per unit.
+    static Rgb At(const FrameImage& img, float wx, float wy) {
+        int x = static_cast<int>(270 + wx * 96), y = static_cast<int>(480 - wy * 96);
+        return RgbOf(img.At(x, y));
+    }
+
+    Runtime rt;
+    SdlBackendSettings settings;
+    std::unique_ptr<SdlBackend> backend;
+};
+
+TEST_F(SdlBackendTest, GameAreaKeepsTheDesignSizeAndFeedsTheScreen) {
+    EXPECT_EQ(backend->GameArea().w, 540);
+    EXPECT_EQ(backend->GameArea().h, 960);
+    EXPECT_EQ(rt.GetScreen().width, 540);
+    EXPECT_EQ(rt.GetScreen().height, 960);
+    EXPECT_FALSE(backend->RendererName().empty());
+}
+
+TEST_F(SdlBackendTest, DrawsSpritesInLayerOrderAndAgeThroughTheCamera) {
+    // Higher order wins although created first.
+    Add(Solid(0x0000FF), {0, 0}, {0.5f, 0.5f}, 5);
+    Add(Solid(0xFF0000), {0, 0}, {1.5f, 1.5f}, 0);
+    // Same order: the younger draws on top.
+    Add(Solid(0x00FF00), {2, 2}, {1, 1}, 3);
+    Add(Solid(0xFFFF00), {2, 2}, {0.5f, 0.5f}, 3);
+    // A lower layer loses against any order.
+    auto* under = Add(Solid(0xFF00FF), {-2, -2}, {1, 1}, 100);
+    under->sortingLayer = -1;
+    Add(Solid(0x00FFFF), {-2, -2}, {0.5f, 0.5f}, -100);
+    // Hidden ones do not draw.
+    Add(Solid(0xFFFFFF), {-2, 2}, {1, 1})->SetEnabled(false);
+    GameObject& off = Add(Solid(0xFFFFFF), {2, -2}, {1, 1})->gameObject();
+    off.SetActive(false);
+
+    FrameImage img = Frame();
+    ASSERT_EQ(img.width, 540);
+    EXPECT_TRUE(Near(At(img, 0, 0), {0, 0, 255}));
+    EXPECT_TRUE(Near(At(img, 0.5f, 0.5f), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(img, 2, 2), {255, 255, 0}));
+    EXPECT_TRUE(Near(At(img, 2.4f, 2.4f), {0, 255, 0}));
+    EXPECT_TRUE(Near(At(img, -2, -2), {0, 255, 255}));
+    EXPECT_TRUE(Near(At(img, -2.4f, -2.4f), {255, 0, 255}));
+    EXPECT_TRUE(Near(At(img, -2, 2), {0x20, 0x40, 0x60}));
+    EXPECT_TRUE(Near(At(img, 2, -2), {0x20, 0x40, 0x60}));
+}
+
+TEST_F(SdlBackendTest, FollowsTheCameraTintFlipRotationAndScale) {
+    Camera::Main()->gameObject().SetPosition({1, 0});
+    auto* flipped = Add(HalfAndHalf(), {1, 2}, {});
+    flipped->flipX = true;
+    auto* turned = Add(HalfAndHalf(), {1, 0}, {});
+    turned->gameObject().SetRotationZ(90.0f);  // left half ends up below
+    auto* tinted = Add(Solid(0xFFFFFF), {1, -2}, {1, 1});
+    tinted->color = {1, 0, 0, 0.5f};
+    auto* scaled = Add(Solid(0x00FF00), {1, -3.5f}, {0.25f, 0.25f});
+    scaled->gameObject().SetLocalScale({4, 4, 1});
+
+    FrameImage img = Frame();
+    // The camera sits at x = 1, so world x = 1 is the middle of the picture.
+    EXPECT_TRUE(Near(At(img, -0.5f, 2), {0, 0, 255}));
+    EXPECT_TRUE(Near(At(img, 0.5f, 2), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(img, 0, -0.6f), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(img, 0, 0.6f), {0, 0, 255}));
+    // Half-transparent red over the background.
+    EXPECT_TRUE(Near(At(img, 0, -2), {(255 + 0x20) / 2, 0x40 / 2, 0x60 / 2}, 4));
+    EXPECT_TRUE(Near(At(img, 0.45f, -3.5f), {0, 255, 0}));
+}
+
+TEST_F(SdlBackendTest, DrawsAGlossyBubbleAndText) {
+    SpriteLibrary art;
+    Add(art.FindSprite("bubble_1"), {0, 2}, {1, 1});
+    GameObject& t = rt.CreateObject("text");
+    t.SetPosition({0, -2});
+    auto* tr = t.AddComponent<TextRenderer>();
+    tr->text = "8888";
+    tr->fontSize = 1.0f;
+    tr->bold = true;
+    tr->color = Color::Hex(0xFFFF00);
+
+    FrameImage img = Frame();
+    Rgb centre = At(img, 0, 2);
+    Color blue = Palette::BubbleColor(1);
+    // Shaded, so not exact, but clearly the palette's blue.
+    EXPECT_GT(centre.b, centre.r + 60);
+    EXPECT_NEAR(centre.b, blue.b * 255, 70);
+    EXPECT_TRUE(Near(At(img, 1.5f, 2), {0x20, 0x40, 0x60}));
+
+    int textPixels = 0;
+    for (int y = 480 + 2 * 96 - 48; y < 480 + 2 * 96 + 48; ++y)
+        for (int x = 120; x < 420; ++x) {
+            Rgb p = RgbOf(img.At(x, y));
+            if (p.r > 200 && p.g > 200 && p.b < 120) ++textPixels;
+        }
+    EXPECT_GT(textPixels, 500);
+}
+
+TEST_F(SdlBackendTest, SavesTheFrameAsPng) {
+    Add(Solid(0xFF8800), {0, 0}, {2, 2});
+    ASSERT_TRUE(backend->BeginFrame(rt));
+    rt.Step(1.0f / 35.0f);
+    auto path = std::filesystem::temp_directory_path() / "qv_sdl_test_shot.png";
+    std::string error;
+    ASSERT_TRUE(backend->SaveScreenshot(path.string(), error)) << error;
+    backend->EndFrame(rt);
+    std::ifstream f(path, std::ios::binary);
+    char sig[8] = {};
+    f.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    EXPECT_FALSE(backend->SaveScreenshot("/nonexistent-folder/x.png", error));
+    EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos);
+    std::filesystem::remove(path);
+}
+
+TEST(SdlBackendFonts, MissingFontNamesThePackage) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    Runtime rt;
+    SdlBackendSettings s;
+    s.hidden = true;
+    s.fontPath = "/no/such/folder/DejaVuSans.ttf";
+    std::string error;
+    auto b = SdlBackend::Create(rt, s, error);
+    EXPECT_FALSE(b);
+    EXPECT_NE(error.find("fonts-dejavu-core"), std::string::npos) << error;
+    EXPECT_NE(error.find(s.fontPath), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace qv
