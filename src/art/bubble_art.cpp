@@ -183,10 +183,13 @@ void PaintStoneBall(Canvas& c) {
         float cov = Coverage(r - 1.0f, f.pixel);
         if (cov <= 0.0f) return Color::Clear();
         float grain = Fbm(u * 3.2f + 5.0f, v * 3.2f + 9.0f, 11u);
-        float fleck = Smoothstep(0.80f, 0.86f, ValueNoise(u * 14.0f, v * 14.0f, 23u));
+        float fleck = Smoothstep(0.66f, 0.74f, Fbm(u * 7.0f + 3.0f, v * 7.0f, 23u, 3));
+        float vein =
+            1.0f - Smoothstep(0.0f, 0.035f, std::fabs(Fbm(u * 2.2f, v * 2.2f + 4.0f, 31u, 3) - 0.5f));
         float light = Diffuse(std::min(u, 0.999f), std::min(v, 0.999f));
         Color tone = Scale(base, 0.72f + 0.55f * grain);
-        tone = Mix(tone, Color::Hex(0x3E424A), fleck * 0.6f);
+        tone = Mix(tone, Color::Hex(0x3E424A), fleck * 0.5f);
+        tone = Mix(tone, Color::Hex(0x2E3138), vein * 0.45f);
         Color col = ShadedTone(tone, light * 0.95f);
         col = Mix(col, Color::Hex(0x22252C), Smoothstep(0.84f, 1.0f, r) * 0.55f);
         col = Mix(col, kWhite, Highlight(u, v, 0.28f));

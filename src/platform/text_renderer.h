@@ -14,7 +14,8 @@ enum class TextAlignment { Left, Center, Right };
 class TextRenderer : public Component {
 public:
     std::string text;
-    // Height of the font's em square: world units, or screen pixels when sizeInPixels is set.
+    // Height of the font's em square: world units, or screen pixels when sizeInPixels or
+    // screenSpace is set.
     float fontSize = 0.5f;
     bool sizeInPixels = false;
     bool bold = false;

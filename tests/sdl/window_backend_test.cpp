@@ -11,6 +11,7 @@
 #include "art/sprite_library.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
+#include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sprite_renderer.h"
@@ -198,6 +199,62 @@ TEST_F(SdlBackendTest, SavesTheFrameAsPng) {
     EXPECT_FALSE(backend->SaveScreenshot("/nonexistent-folder/x.png", error));
     EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos);
     std::filesystem::remove(path);
+}
+
+// A window wider than the game's aspect: the area sits in the middle with bars left and right.
+TEST(SdlBackendInput, PointerLandsInTheLetterboxedAreaWithYUp) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    Runtime rt;
+    SdlBackendSettings s;
+    s.hidden = true;
+    s.frameRate = 0;
+    s.windowWidth = 800;
+    s.windowHeight = 960;
+    std::string error;
+    auto b = SdlBackend::Create(rt, s, error);
+    ASSERT_TRUE(b) << error;
+    EXPECT_EQ(b->GameArea().x, 130);
+    EXPECT_EQ(b->GameArea().w, 540);
+    Input& in = rt.GetInput();
+    auto frame = [&] {
+        ASSERT_TRUE(b->BeginFrame(rt));
+        rt.Step(1.0f / 35.0f);
+        b->EndFrame(rt);
+    };
+
+    b->PushMouse(140, 100, true);
+    frame();
+    EXPECT_TRUE(in.GetMouseButtonDown(0));
+    EXPECT_EQ(in.MousePosition(), Vector2(10, 860));
+    ASSERT_EQ(in.TouchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Began);
+    frame();
+    EXPECT_TRUE(in.GetMouseButton(0));
+    EXPECT_FALSE(in.GetMouseButtonDown(0));
+    b->PushMouse(140, 100, false);
+    frame();
+    EXPECT_TRUE(in.GetMouseButtonUp(0));
+
+    // A click faster than a frame is still a press, then a release on the next frame.
+    b->PushMouse(400, 500, true);
+    b->PushMouse(400, 500, false);
+    frame();
+    EXPECT_TRUE(in.GetMouseButtonDown(0));
+    EXPECT_EQ(in.MousePosition(), Vector2(270, 460));
+    frame();
+    EXPECT_TRUE(in.GetMouseButtonUp(0));
+
+    b->PushKey(Key::Escape, true);
+    b->PushKey(Key::Escape, false);
+    frame();
+    EXPECT_TRUE(in.GetKeyDown(Key::Escape));
+    frame();
+    EXPECT_FALSE(in.GetKey(Key::Escape));
+    EXPECT_TRUE(in.GetKeyUp(Key::Escape));
+
+    b->PushWindowClose();
+    EXPECT_FALSE(b->BeginFrame(rt));
+    EXPECT_TRUE(rt.QuitRequested());
 }
 
 TEST(SdlBackendFonts, MissingFontNamesThePackage) {

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_scene_drawer.h"
 #include "platform/sdl/sdl_text.h"
 
@@ -100,7 +101,12 @@ bool SdlBackend::Open(std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
     int w = settings_.designWidth, h = settings_.designHeight;
-    if (!settings_.hidden) FitToDisplay(w, h);
+    if (settings_.windowWidth > 0 && settings_.windowHeight > 0) {
+        w = settings_.windowWidth;
+        h = settings_.windowHeight;
+    } else if (!settings_.hidden) {
+        FitToDisplay(w, h);
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -169,6 +175,38 @@ void SdlBackend::ToggleFullscreen() {
     bool full = (f & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     UpdateGameArea();
+}
+
+void SdlBackend::PushMouse(float windowX, float windowY, bool down) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(impl_->window);
+    e.motion.x = static_cast<Sint32>(windowX);
+    e.motion.y = static_cast<Sint32>(windowY);
+    SDL_PushEvent(&e);
+    SDL_Event b{};
+    b.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    b.button.windowID = e.motion.windowID;
+    b.button.button = SDL_BUTTON_LEFT;
+    b.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    b.button.x = e.motion.x;
+    b.button.y = e.motion.y;
+    SDL_PushEvent(&b);
+}
+
+void SdlBackend::PushKey(Key key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = SDL_GetWindowID(impl_->window);
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SdlKeyFor(key);
+    SDL_PushEvent(&e);
+}
+
+void SdlBackend::PushWindowClose() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
 }
 
 void SdlBackend::HandleEvents() {

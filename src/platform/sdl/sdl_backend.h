@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/input.h"
 #include "platform/math.h"
 
 namespace qv {
@@ -22,6 +23,9 @@ struct SdlBackendSettings {
     // The game area's design size; the window opens at this size and the area keeps its aspect.
     int designWidth = 540;
     int designHeight = 960;
+    // Opening size of the window in points; 0 uses the design size (shrunk to fit the display).
+    int windowWidth = 0;
+    int windowHeight = 0;
     float frameRate = 35.0f;  // <= 0: no cap
     bool vsync = false;
     bool fullscreen = false;
@@ -72,6 +76,10 @@ public:
     bool SaveScreenshot(const std::string& path, std::string& error);
 
     void ToggleFullscreen();
+    // Queues real window events, as if the user had done it (automated runs of the window).
+    void PushMouse(float windowX, float windowY, bool down);
+    void PushKey(Key key, bool down);
+    void PushWindowClose();
     PixelRect GameArea() const { return area_; }
     // The renderer SDL picked ("opengl", "software", ...).
     std::string RendererName() const;

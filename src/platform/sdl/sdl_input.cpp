@@ -2,52 +2,9 @@
 
 #include <SDL.h>
 
-#include <optional>
+#include "platform/sdl/sdl_keys.h"
 
 namespace qv {
-
-namespace {
-std::optional<Key> MapKey(SDL_Keycode k) {
-    switch (k) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return Key::Escape;
-        case SDLK_SPACE:
-            return Key::Space;
-        case SDLK_LEFT:
-            return Key::Left;
-        case SDLK_RIGHT:
-            return Key::Right;
-        case SDLK_UP:
-            return Key::Up;
-        case SDLK_DOWN:
-            return Key::Down;
-        case SDLK_a:
-            return Key::A;
-        case SDLK_d:
-            return Key::D;
-        case SDLK_w:
-            return Key::W;
-        case SDLK_s:
-            return Key::S;
-        case SDLK_p:
-            return Key::P;
-        case SDLK_F11:
-            return Key::F11;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return Key::Enter;
-        case SDLK_BACKSPACE:
-            return Key::Backspace;
-        case SDLK_z:
-            return Key::Z;
-        case SDLK_y:
-            return Key::Y;
-        default:
-            return std::nullopt;
-    }
-}
-}  // namespace
 
 Vector2 SdlInputFeeder::ToScreen(float dx, float dy, const PointerMapping& map) const {
     float localX = dx - static_cast<float>(map.area.x);
@@ -119,7 +76,7 @@ bool SdlInputFeeder::Handle(const SDL_Event& e, const PointerMapping& map) {
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (auto k = MapKey(e.key.keysym.sym)) {
+            if (auto k = KeyFromSdl(e.key.keysym.sym)) {
                 SetKey(*k, e.type == SDL_KEYDOWN);
                 return e.type == SDL_KEYDOWN && *k == Key::F11 && !e.key.repeat;
             }

@@ -48,16 +48,25 @@ void SdlSceneDrawer::ForgetDead() {
     std::erase_if(seen_, [](const auto& kv) { return !*kv.second.alive; });
 }
 
+void SdlSceneDrawer::Visit(const GameObject& go) {
+    if (!go.IsAlive() || !go.ActiveSelf()) return;
+    for (const auto& c : go.Components()) {
+        if (!c->IsAlive() || !c->Enabled()) continue;
+        if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
+            if (sr->sprite && sr->color.a > 0.0f)
+                items_.push_back({sr->sortingLayer, sr->sortingOrder, AgeOf(sr), sr, nullptr});
+        } else if (auto* tr = dynamic_cast<const TextRenderer*>(c.get())) {
+            if (!tr->text.empty() && tr->color.a > 0.0f)
+                items_.push_back({tr->sortingLayer, tr->sortingOrder, AgeOf(tr), nullptr, tr});
+        }
+    }
+    for (const auto& child : go.Children()) Visit(*child);
+}
+
 void SdlSceneDrawer::Collect(Runtime& rt) {
+    // One walk over the tree into a kept vector: no allocation per frame once warmed up.
     items_.clear();
-    for (SpriteRenderer* sr : rt.FindObjectsOfType<SpriteRenderer>()) {
-        if (!sr->IsActiveAndEnabled() || !sr->sprite || sr->color.a <= 0.0f) continue;
-        items_.push_back({sr->sortingLayer, sr->sortingOrder, AgeOf(sr), sr, nullptr});
-    }
-    for (TextRenderer* tr : rt.FindObjectsOfType<TextRenderer>()) {
-        if (!tr->IsActiveAndEnabled() || tr->text.empty() || tr->color.a <= 0.0f) continue;
-        items_.push_back({tr->sortingLayer, tr->sortingOrder, AgeOf(tr), nullptr, tr});
-    }
+    for (const auto& root : rt.Roots()) Visit(*root);
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;

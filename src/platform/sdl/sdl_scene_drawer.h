@@ -16,6 +16,7 @@ struct SDL_Renderer;
 namespace qv {
 
 class Component;
+class GameObject;
 class Runtime;
 class SpriteRenderer;
 class TextRenderer;
@@ -48,6 +49,7 @@ private:
 
     std::uint64_t AgeOf(const Component* c);
     void Collect(Runtime& rt);
+    void Visit(const GameObject& go);
     void DrawSprite(const SpriteRenderer& sr, const View& view, const PixelRect& area);
     void DrawText(const TextRenderer& tr, const View& view, const PixelRect& area);
     void ForgetDead();

@@ -65,11 +65,13 @@ _TTF_Font* SdlTextCache::Font(int pixelSize, bool bold) {
 TextTexture SdlTextCache::Get(const std::string& text, int pixelSize, bool bold) {
     if (text.empty()) return {};
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-    std::string key;
-    key.reserve(text.size() + 8);
+    // The key is built in a kept buffer, so looking up a line that exists allocates nothing.
+    std::string& key = keyScratch_;
+    key.clear();
     key += bold ? 'b' : 'r';
-    key += std::to_string(pixelSize);
-    key += '\x01';
+    key += static_cast<char>('0' + pixelSize / 100);
+    key += static_cast<char>('0' + pixelSize / 10 % 10);
+    key += static_cast<char>('0' + pixelSize % 10);
     key += text;
     auto it = lines_.find(key);
     if (it != lines_.end()) {
@@ -96,7 +98,7 @@ TextTexture SdlTextCache::Get(const std::string& text, int pixelSize, bool bold)
             }
         }
     }
-    lines_.emplace(std::move(key), line);
+    lines_.emplace(key, line);
     return line.tex;
 }
 

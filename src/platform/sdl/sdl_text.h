@@ -47,6 +47,7 @@ private:
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     std::unordered_map<std::string, Line> lines_;
     std::int64_t frame_ = 0;
+    std::string keyScratch_;
 };
 
 }  // namespace qv
