@@ -19,6 +19,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    ++transformGeneration_;
     PropagateActive(was);
 }
 
@@ -60,6 +61,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     if (!self) return;
     parent_ = parent;
+    ++transformGeneration_;
     (parent ? parent->children_ : runtime_->roots_).push_back(std::move(self));
 
     if (worldPositionStays) {
@@ -67,7 +69,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         SetRotationZ(worldRot);
         Vector3 ps = parent ? parent->LossyScale() : Vector3{1, 1, 1};
         auto div = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
-        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     PropagateActive(was);
 }
@@ -97,7 +99,7 @@ bool GameObject::IsChildOf(const GameObject* other) const {
 float GameObject::RotationZ() const { return parent_ ? parent_->RotationZ() + localRotation_ : localRotation_; }
 
 void GameObject::SetRotationZ(float degrees) {
-    localRotation_ = parent_ ? degrees - parent_->RotationZ() : degrees;
+    SetLocalRotationZ(parent_ ? degrees - parent_->RotationZ() : degrees);
 }
 
 Vector3 GameObject::LossyScale() const {
@@ -134,7 +136,7 @@ Vector3 GameObject::Position() const {
 }
 
 void GameObject::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {

@@ -3,6 +3,7 @@
 // (position, z rotation, scale) and the components attached to it. The runtime owns root objects,
 // every object owns its children and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,12 +43,21 @@ public:
 
     // --- transform ---
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        ++transformGeneration_;
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        ++transformGeneration_;
+    }
     // Rotation about z in degrees (counter-clockwise), local and world.
     float LocalRotationZ() const { return localRotation_; }
-    void SetLocalRotationZ(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotationZ(float degrees) {
+        localRotation_ = degrees;
+        ++transformGeneration_;
+    }
     float RotationZ() const;
     void SetRotationZ(float degrees);
 
@@ -75,6 +85,10 @@ public:
 
     Runtime& GetRuntime() const { return *runtime_; }
 
+    // Grows whenever any object's transform, parent or activity changes, so caches of world
+    // positions (the physics queries) know when to look again.
+    static std::uint64_t TransformGeneration() { return transformGeneration_; }
+
     ~GameObject() override;
 
 private:
@@ -86,6 +100,8 @@ private:
     void PropagateActive(bool wasActive);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+
+    static inline std::uint64_t transformGeneration_ = 0;
 
     Runtime* runtime_;
     std::string name_;

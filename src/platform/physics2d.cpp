@@ -30,7 +30,7 @@ bool Valid(const Physics2DSettings& s) {
 
 }  // namespace
 
-Physics2D::Physics2D(Runtime& /*rt*/, Physics2DSettings settings) {
+Physics2D::Physics2D(Runtime& rt, Physics2DSettings settings) : runtime_(rt) {
     if (!Valid(settings)) settings = Physics2DSettings{};
     settings_ = settings;
     world_ = std::make_unique<PhysicsWorld2D>(settings_);
@@ -147,15 +147,26 @@ void Physics2D::Notify(ContactListener2D& listener, const ContactEvent2D& e, Col
 
 // ---------------------------------------------------------------- queries
 
-RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layerMask) {
+void Physics2D::SyncForQuery() {
+    std::uint64_t transforms = GameObject::TransformGeneration();
+    std::uint64_t members = world_->MembershipGeneration();
+    std::int64_t frame = runtime_.GetTime().frameCount;
+    if (transforms == syncedTransforms_ && members == syncedMembers_ && frame == syncedFrame_) return;
     world_->SyncTransforms();
+    syncedTransforms_ = GameObject::TransformGeneration();
+    syncedMembers_ = world_->MembershipGeneration();
+    syncedFrame_ = frame;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layerMask) {
+    SyncForQuery();
     auto hits = world_->Raycast(origin, direction, distance, layerMask, true);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                 LayerMask layerMask) {
-    world_->SyncTransforms();
+    SyncForQuery();
     return world_->Raycast(origin, direction, distance, layerMask, false);
 }
 
@@ -165,7 +176,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask layerMask) {
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, LayerMask layerMask) {
-    world_->SyncTransforms();
+    SyncForQuery();
     return world_->OverlapPoint(point, layerMask);
 }
 
@@ -175,7 +186,7 @@ Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, LayerMask lay
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, LayerMask layerMask) {
-    world_->SyncTransforms();
+    SyncForQuery();
     return world_->OverlapCircle(center, radius, layerMask);
 }
 

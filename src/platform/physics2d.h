@@ -48,7 +48,8 @@ public:
     // --- simulation ---
     // Advances by dt seconds of game time in fixed steps, then delivers the contacts.
     void Step(float dt);
-    // Pushes moved, added and changed colliders into the simulation now (queries do it themselves).
+    // Pushes moved, added and changed colliders into the simulation now. Queries do it themselves
+    // when a transform or the world's members changed, and once a frame for plain field changes.
     void SyncTransforms();
     // Fixed steps simulated so far.
     std::uint64_t StepCount() const { return stepCount_; }
@@ -74,6 +75,9 @@ public:
     PhysicsWorld2D& World() { return *world_; }
 
 private:
+    // Queries sync the world only when something may have moved since the last sync: a transform,
+    // an activity, a member of the world, or a new frame (component fields are plain and read then).
+    void SyncForQuery();
     void DeliverContacts();
     void Deliver(const ContactEvent2D& e, bool fromA);
     static void Notify(ContactListener2D& listener, const ContactEvent2D& e, Collider2D* own,
@@ -81,6 +85,10 @@ private:
 
     Physics2DSettings settings_;
     std::unique_ptr<PhysicsWorld2D> world_;
+    Runtime& runtime_;
+    std::uint64_t syncedTransforms_ = ~0ull;
+    std::uint64_t syncedMembers_ = ~0ull;
+    std::int64_t syncedFrame_ = -1;
     double accumulator_ = 0.0;
     std::uint64_t stepCount_ = 0;
 };

@@ -115,7 +115,9 @@ TEST_F(PhysicsQueryTest, QueriesSeeTransformChangesWithoutAStep) {
     EXPECT_FLOAT_EQ(c->WorldRadius(), 0.5f);
     EXPECT_EQ(physics.OverlapPoint({0.45f, 4}), c);
 
-    c->radius = 0.1f;  // field changes are picked up too
+    // Plain field changes are seen from the next frame on, or at once after an explicit sync.
+    c->radius = 0.1f;
+    physics.SyncTransforms();
     EXPECT_EQ(physics.OverlapPoint({0.45f, 4}), nullptr);
 }
 

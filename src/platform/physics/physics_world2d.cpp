@@ -152,6 +152,7 @@ bool PhysicsWorld2D::IsSimulating() const {
 
 void PhysicsWorld2D::Add(Collider2D& collider) {
     if (collider.binding_) return;
+    ++membership_;
     auto c = std::make_unique<ColliderBinding>();
     c->collider = &collider;
     c->id = nextColliderId_++;
@@ -163,6 +164,7 @@ void PhysicsWorld2D::Add(Collider2D& collider) {
 void PhysicsWorld2D::Remove(Collider2D& collider) {
     ColliderBinding* c = collider.binding_;
     if (!c) return;
+    ++membership_;
     EndKinematicContactsOf(*c);
     DestroyFixtures(*c);
     if (c->ownBody) world_->DestroyBody(c->ownBody);
@@ -172,6 +174,7 @@ void PhysicsWorld2D::Remove(Collider2D& collider) {
 
 void PhysicsWorld2D::Add(Rigidbody2D& rb) {
     if (rb.binding_) return;
+    ++membership_;
     auto b = std::make_unique<BodyBinding>();
     b->rigidbody = &rb;
     b->index = bodies_.size();
@@ -202,6 +205,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
 void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
     BodyBinding* b = rb.binding_;
     if (!b) return;
+    ++membership_;
     rb.pendingVelocity_ = Velocity(*b);
     rb.pendingAngularVelocity_ = AngularVelocity(*b);
     // The body's fixtures go with it; their colliders move to bodies of their own at the next sync.

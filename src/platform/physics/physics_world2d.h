@@ -80,6 +80,8 @@ public:
     void Configure(const Physics2DSettings& settings);
 
     // --- membership (called from the components' OnEnable/OnDisable) ---
+    // Grows with every collider or body that joins or leaves the world.
+    std::uint64_t MembershipGeneration() const { return membership_; }
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
     void Add(Rigidbody2D& body);
@@ -129,6 +131,7 @@ private:
     std::unique_ptr<ContactBridge2D> bridge_;
     ContactRecorder2D contacts_;
     std::vector<std::unique_ptr<ColliderBinding>> colliders_;
+    std::uint64_t membership_ = 0;
     std::vector<std::unique_ptr<BodyBinding>> bodies_;
     // Trigger overlaps of kinematic bodies with other non-dynamic colliders, which the engine does
     // not report itself; keyed by the pair's collider ids (smaller first).
