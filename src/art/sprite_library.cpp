@@ -36,6 +36,10 @@ SpriteLibrary::SpriteLibrary(ArtSettings settings) : settings_(settings) {
     settings_.bubblePixels = std::clamp(settings_.bubblePixels, 16, 1024);
 }
 
+SpriteLibrary::~SpriteLibrary() {
+    if (installed_) SetSpriteProvider(nullptr);
+}
+
 const std::vector<std::string>& SpriteLibrary::KnownNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
@@ -148,6 +152,7 @@ void SpriteLibrary::Preload() {
 
 void SpriteLibrary::Install() {
     SetSpriteProvider([this](const std::string& name) { return FindSprite(name); });
+    installed_ = true;
 }
 
 }  // namespace qv

@@ -22,6 +22,9 @@ struct ArtSettings {
 class SpriteLibrary {
 public:
     explicit SpriteLibrary(ArtSettings settings = {});
+    ~SpriteLibrary();
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
     SpritePtr FindSprite(const std::string& name);
     bool IsKnown(const std::string& name) const;
@@ -32,7 +35,7 @@ public:
     void SetColorBlindSymbols(bool on);
     // Paints everything now (start-up), instead of on first use.
     void Preload();
-    // Makes this library the runtime's sprite provider (LookupSprite); it must outlive that use.
+    // Makes this library the runtime's sprite provider (LookupSprite) until it is destroyed.
     void Install();
 
 private:
@@ -42,6 +45,7 @@ private:
     ArtSettings settings_;
     std::map<std::string, SpritePtr> cache_;
     std::set<std::string> warned_;
+    bool installed_ = false;
 };
 
 }  // namespace qv

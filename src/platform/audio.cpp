@@ -9,6 +9,10 @@ AudioDevice*& Installed() {
 }
 }  // namespace
 
+AudioDevice::~AudioDevice() {
+    if (Installed() == this) Installed() = nullptr;
+}
+
 AudioDevice& GetAudioDevice() {
     static SilentAudioDevice silent;
     AudioDevice* d = Installed();

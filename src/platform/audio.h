@@ -38,7 +38,8 @@ inline constexpr VoiceId kNoVoice = 0;
 
 class AudioDevice {
 public:
-    virtual ~AudioDevice() = default;
+    // A device that goes away while installed uninstalls itself.
+    virtual ~AudioDevice();
     // True when nothing reaches a speaker (no device could be opened).
     virtual bool IsSilent() const = 0;
     // Starts the clip; volume in 0..1. Returns kNoVoice when it cannot be played.
@@ -61,7 +62,7 @@ public:
 
 // The program's device: the installed one, or a silent one when none is installed.
 AudioDevice& GetAudioDevice();
-// Installs a device (nullptr goes back to silence). The caller keeps it alive while installed.
+// Installs a device (nullptr goes back to silence); the caller owns it.
 void SetAudioDevice(AudioDevice* device);
 
 }  // namespace qv

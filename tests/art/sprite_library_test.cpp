@@ -157,12 +157,14 @@ TEST(SpriteLibrary, UnknownNamesGetAVisibleMissingMark) {
     }
 }
 
-TEST(SpriteLibrary, InstalledLibraryAnswersTheRuntimeLookup) {
-    SpriteLibrary art;
+TEST(SpriteLibrary, InstalledLibraryAnswersTheRuntimeLookupWhileItLives) {
     EXPECT_EQ(LookupSprite("bubble_2"), nullptr);
-    art.Install();
-    EXPECT_EQ(LookupSprite("bubble_2"), art.FindSprite("bubble_2"));
-    SetSpriteProvider(nullptr);
+    {
+        SpriteLibrary art;
+        art.Install();
+        EXPECT_EQ(LookupSprite("bubble_2"), art.FindSprite("bubble_2"));
+    }
+    EXPECT_EQ(LookupSprite("bubble_2"), nullptr) << "no provider left pointing at a destroyed library";
 }
 
 }  // namespace

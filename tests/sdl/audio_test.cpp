@@ -53,6 +53,12 @@ TEST(SdlAudio, TheProgramDeviceIsSilentUntilOneIsInstalled) {
     EXPECT_EQ(&GetAudioDevice(), dev.get());
     SetAudioDevice(nullptr);
     EXPECT_TRUE(GetAudioDevice().IsSilent());
+
+    auto real = CreateSdlAudioDevice({.driver = "dummy"});
+    SetAudioDevice(real.get());
+    real.reset();
+    EXPECT_TRUE(GetAudioDevice().IsSilent()) << "a destroyed device uninstalls itself";
+    GetAudioDevice().Play(MakeClickSound());
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ PixelRect Letterbox(int outW, int outH, int designW, int designH) {
 
 // Scales the design size down to fit the display it opens on.
 void FitToDisplay(int& w, int& h) {
+    // The dummy driver's made-up display says nothing about where the picture goes.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string(driver) == "dummy") return;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
     double limit = std::min(usable.w * 0.95 / w, usable.h * 0.92 / h);
@@ -274,6 +277,10 @@ void SdlBackend::Pace() {
 
 bool SdlBackend::CaptureFrame(FrameImage& out, std::string& error) {
     Impl& m = *impl_;
+    if (area_.w <= 0 || area_.h <= 0) {
+        error = "the window has no drawable area (minimised?)";
+        return false;
+    }
     if (!frameDrawn_) DrawFrame();
     out.width = area_.w;
     out.height = area_.h;
