@@ -1,0 +1,212 @@
+#pragma once
+// The launcher at the bottom of the level: the bubble to shoot and the next one, their colours
+// taken from the board, swapping by tap, aiming inside a cone with a dotted line, the choice of
+// the landing cell, the flight, the shot's score and combo, and the refill. Booster and character
+// balls stand in for the ordinary bubble for one shot.
+//
+// The board drives it once a frame through IBubblesShooter.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "levelplay/board/board_services.h"
+#include "levelplay/collect/cells_group.h"
+#include "levelplay/objects/main_object.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/math.h"
+#include "platform/object_ref.h"
+#include "platform/template.h"
+#include "presentation/tween/ease_anim.h"
+#include "shooting/trajectory/multi_ray_selector.h"
+#include "shooting/trajectory/poly_line.h"
+
+namespace qv {
+
+class GridCell;
+class MatchGrid;
+class ShootBubble;
+class SpriteRenderer;
+class TouchPad;
+struct MainObjectKind;
+
+enum class GetShootBubbleMode : int {
+    // Colours present when the level started.
+    FromBoardAtStart = 0,
+    // Colours present when the bubble is made.
+    FromCurrentBoard = 1,
+};
+
+// A character throwing its special ball into the launcher.
+struct CharacterBallThrow {
+    Template ball;
+    // Where the ball appears (the character's hand).
+    GameObject* tBall = nullptr;
+    float ballFlyDelay = 0.0f;
+    float ballFlyTime = 0.5f;
+    EaseAnim flyEase = EaseAnim::EaseLinear;
+};
+
+class BubblesShooter final : public Component, public IBubblesShooter {
+public:
+    static constexpr float kCollectDelay = 0.1f;
+
+    // The launcher of the running level: the first one made; later ones destroy themselves.
+    static BubblesShooter* Instance();
+
+    // --- settings ---
+    Ref<GameObject> bubblePosition;
+    Ref<GameObject> nextBubblePosition;
+    Ref<GameObject> instantiateBubblePosition;
+    // Raised at every shot just before the flight; the scene connects the move counter.
+    Event<> ShootEvent;
+    GetShootBubbleMode getShootBubbleMode = GetShootBubbleMode::FromBoardAtStart;
+    float speed = 5.0f;
+    EaseAnim ease = EaseAnim::EaseLinear;
+    int multiRaysCount = 4;
+    int nReflections = 10;
+    float lastRayLength = 0.2f;
+    bool comleteShootLine = false;
+    float colliderScale = 0.5f;
+    float swapArcHeight = 1.0f;
+    float swapSpeed = 30.0f;
+    Vector2 leftBound{-1.0f, 0.7f};
+    Vector2 rightBound{1.0f, 0.7f};
+    float sqDist = 4.0f;
+    bool debug = false;
+    bool showDebugLines = false;
+    bool debugSwapPath = false;
+
+    // --- services; unset ones fall back to the scene's instances ---
+    // The grid played; default: the board's current grid, else the newest grid.
+    MatchGrid* grid = nullptr;
+    Ref<TouchPad> touchPad;
+    // Sets the player's level score to 0 at level start.
+    std::function<void()> ResetLevelScore;
+    // Deactivates the active booster (the booster system); without it a tap on a launcher ball
+    // while a booster ball is loaded gives the ordinary bubble back directly.
+    std::function<void()> DeActivateActiveBooster;
+
+    // --- the board's calls ---
+    void InitStart(int minBubbleScore) override;
+    bool TouchInRange() override;
+    void ShowShootLine() override;
+    void HideShootLine() override;
+    void CleanTargets() override;
+    bool CanShoot() const override { return static_cast<bool>(freeTargetGridCell_); }
+    void Shoot(Continuation completeCallBack) override;
+    void ShootCollect(Continuation completeCallBack) override;
+    int BubbleScore() const override;
+
+    // --- other parts' calls ---
+    void Swap(std::function<void()> completeCallBack);
+    void SetNextBubble(std::function<void()> completeCallBack);
+    void DestroyHiddenShootBubble();
+    void ShootBubbleClickEventHandler();
+    void BoosterActivateEventHandler(const Template& ballTemplate);
+    void BoosterDeActivateEventHandler();
+    void CharacterBallActivateEventHandler(const CharacterBallThrow& characterBall);
+    // One step of the landing-cell choice; public for the tests and the boosters.
+    void SetShootTargets(GridCell* newHitGCell, Vector2 hitPoint, ShootBubble* sB);
+
+    // --- state ---
+    ShootBubble* shootBubble() const { return shootBubble_.Get(); }
+    ShootBubble* shootBubbleNext() const { return shootBubbleNext_.Get(); }
+    ShootBubble* hiddenShootBubble() const { return hiddenShootBubble_.Get(); }
+    GridCell* hitTargetGridCell() const { return hitTargetGridCell_.Get(); }
+    GridCell* freeTargetGridCell() const { return freeTargetGridCell_.Get(); }
+    const CellsGroup* shootGridCellsArea() const {
+        return shootGridCellsArea_ ? &*shootGridCellsArea_ : nullptr;
+    }
+    GridCell* matchBlocker() const { return matchBlocker_.Get(); }
+    bool IsMatchIdArea() const { return isMatchIdArea; }
+    int GoodShoots() const { return goodShoots; }
+    int MinBubbleScore() const { return minBubbleScore; }
+    int ShootAreaLength() const;
+    int AdditScore() const;
+    int ShootScore() const;
+    float ShootColliderScale() const { return colliderScale; }
+    const SurfRaysBundle* LastRays() const { return lastRays; }
+    const MultiRaySelector<MainObject>* RaySelector() const { return mRS.get(); }
+    const std::vector<const MainObjectKind*>& ShootBubblesOnBoartAtStart() const {
+        return shootBubblesOnBoartAtStart;
+    }
+    GameObject* ShootLine() const { return shootLine.Get(); }
+    // The pooled aiming-line dots; surplus ones are hidden, never destroyed.
+    const std::vector<Ref<SpriteRenderer>>& ShootLineObjects() const { return shootLineObjects; }
+    const PolyLine* SwapPath() const { return swapPath.get(); }
+
+    Event<Vector2> ChangeShootDirEvent;
+    Event<const SurfRaysBundle*> ChangeShootRaysBundleEvent;
+
+    // --- making balls ---
+    ShootBubble* InstantiateShootBubble(int id, Vector3 position);
+    ShootBubble* InstantiateShootBubble(const MainObjectKind* kind, Vector3 position);
+    ShootBubble* InstantiateShootBubbleBooster(const Template& ballTemplate, Vector3 position);
+    ShootBubble* InstantiateCharacterBall(const Template& ballTemplate, GameObject* tBall);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // Colours (bubbles_shooter_refill.cpp).
+    std::vector<const MainObjectKind*> GetShootBubblesFromBoard() const;
+    const std::vector<const MainObjectKind*>& CurrentColours();
+    const MainObjectKind* RandomColour(const std::vector<const MainObjectKind*>& colours) const;
+    void RollInNext(const std::vector<const MainObjectKind*>& colours, float timeFactor,
+                    std::function<void()> done);
+    void MoveNextToCurrent(const std::vector<const MainObjectKind*>& colours, std::function<void()> done);
+    ShootBubble* Prepare(GameObject& ball, Vector3 position);
+
+    // Aiming (bubbles_shooter_aim.cpp).
+    GridCell* ChooseLandingCell(GridCell* hitCell, Vector2 hitPoint) const;
+    void SelectShootArea(GridCell* oldHit, GridCell* oldFree, const std::optional<CellsGroup>& oldArea);
+    void SwitchOffHighlights();
+    void ShowDots();
+    void HideDots(std::size_t from);
+    SpriteRenderer* Dot(std::size_t i);
+
+    // Balls in the current slot (bubbles_shooter_balls.cpp).
+    void HideOrDropCurrent();
+    Routine CharacterBallRoutine(CharacterBallThrow characterBall);
+
+    void CollectArea(CellsGroup area, Continuation completeCallBack);
+    MatchGrid* Grid() const;
+    TouchPad* Pad() const;
+    Vector2 TouchWorldPos() const;
+    Vector3 AnchorPosition(const Ref<GameObject>& anchor) const;
+    Vector3 AnchorScale(const Ref<GameObject>& anchor) const;
+    float BallRadius() const;
+
+    bool isInstance_ = false;
+    int minBubbleScore = 10;
+    int goodShoots = 0;
+    std::vector<const MainObjectKind*> shootBubblesOnBoartAtStart;
+    std::vector<const MainObjectKind*> shootBubblesOnBoartAtCurrTime;
+    Ref<GameObject> shootLine;
+    std::vector<Ref<SpriteRenderer>> shootLineObjects;
+    Vector3 startScale;
+    Vector3 endScale;
+    std::unique_ptr<MultiRaySelector<MainObject>> mRS;
+    Vector3 scale{1.0f, 1.0f, 1.0f};
+    Vector3 nextScale{1.0f, 1.0f, 1.0f};
+    bool isMatchIdArea = false;
+    int sbID = 0;
+    Ref<GridCell> matchBlocker_;
+    std::unique_ptr<PolyLine> swapPath;
+    std::unique_ptr<PolyLine> swapPathReverse;
+    std::unique_ptr<PolyLine> initPath;
+    const SurfRaysBundle* lastRays = nullptr;
+
+    Ref<ShootBubble> shootBubble_;
+    Ref<ShootBubble> shootBubbleNext_;
+    Ref<ShootBubble> hiddenShootBubble_;
+    Ref<GridCell> hitTargetGridCell_;
+    Ref<GridCell> freeTargetGridCell_;
+    std::optional<CellsGroup> shootGridCellsArea_;
+};
+
+}  // namespace qv
