@@ -108,7 +108,8 @@ void BuildDemoScene(Runtime& rt, SpriteLibrary& art, SoundLibrary& sounds, int t
             if (pick > 90 && pick <= 94) name = r % 2 ? "ice_1" : "ice";
             auto* sr = AddSprite(rt, art, name, p, {kBubble, kBubble}, 10);
             popper->bubbles.emplace_back(&sr->gameObject());
-            if (pick >= 3 && pick < 6)
+            // A couple of fixed chains, so every run shows one.
+            if ((pick >= 3 && pick < 6) || (r == 2 && c == 1) || (r == 5 && c == 6))
                 AddSprite(rt, art, "overlay_chain", p, {kBubble, kBubble}, 13, &sr->gameObject());
             if (pick >= 6 && pick < 9)
                 AddSprite(rt, art, "overlay_star", p, {kBubble, kBubble}, 13, &sr->gameObject());
@@ -136,7 +137,7 @@ void BuildDemoScene(Runtime& rt, SpriteLibrary& art, SoundLibrary& sounds, int t
         AddText(rt, text, {x, kViewHalfHeight - 0.47f}, 0.4f, color, 41);
     }
     AddSprite(rt, art, "button", {1.7f, -kViewHalfHeight + 0.6f}, {1.6f, 0.65f}, 40);
-    AddText(rt, "Moves 25", {1.7f, -kViewHalfHeight + 0.63f}, 0.28f, Color::White(), 41);
+    AddText(rt, "Moves 25", {1.7f, -kViewHalfHeight + 0.63f}, 0.24f, Color::White(), 41);
 }
 
 // Every picture in a grid over the chosen background, each with its name.

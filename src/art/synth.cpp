@@ -46,6 +46,12 @@ void SynthBuffer::AddNote(const Note& n, bool wrap) {
     auto first = static_cast<std::size_t>(std::max(0.0f, n.start) * kSampleRate);
     auto count = static_cast<std::size_t>(total * kSampleRate);
     float freqEnd = n.freqEnd > 0 ? n.freqEnd : n.freq;
+    // Glide on a log scale so sweeps sound even: one constant ratio per sample.
+    double glide =
+        count > 0 ? std::pow(static_cast<double>(freqEnd) / n.freq, 1.0 / static_cast<double>(count)) : 1.0;
+    double baseFreq = n.freq;
+    // Small vibrato depths: 2^(d/12 * s) is close enough to 1 + ln2 * d/12 * s.
+    float vibratoDepth = 0.6931472f * n.vibrato / 12.0f;
     double phase = 0.0;
     std::uint32_t noise = 12345u + static_cast<std::uint32_t>(n.freq);
     for (std::size_t i = 0; i < count; ++i) {
@@ -55,10 +61,9 @@ void SynthBuffer::AddNote(const Note& n, bool wrap) {
             at %= samples_.size();
         }
         float t = static_cast<float>(i) / kSampleRate;
-        float k = total > 0 ? t / total : 0.0f;
-        // Glide on a log scale so sweeps sound even.
-        float f = n.freq * std::pow(freqEnd / n.freq, k);
-        if (n.vibrato > 0) f *= std::pow(2.0f, n.vibrato / 12.0f * std::sin(kTwoPi * 5.5f * t));
+        double f = baseFreq;
+        baseFreq *= glide;
+        if (n.vibrato > 0) f *= 1.0f + vibratoDepth * std::sin(kTwoPi * 5.5f * t);
         phase += f / kSampleRate;
         auto p = static_cast<float>(phase - std::floor(phase));
         float s = Oscillator(n.wave, p, noise);

@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
 #include "art/sounds.h"
 #include "platform/audio.h"
 #include "platform/sdl/sdl_audio.h"
@@ -44,6 +52,31 @@ TEST(SdlAudio, FallsBackToTheDummyDriverAndPlaysVoices) {
     auto empty = std::make_shared<SoundClip>();
     EXPECT_EQ(dev->Play(empty), kNoVoice);
     dev->StopAll();
+}
+
+// SDL's disk driver writes what the mixer plays to a file: the clip reaches the output.
+TEST(SdlAudio, APlayedClipReachesTheOutput) {
+    auto file = std::filesystem::temp_directory_path() / "qv_audio_test.raw";
+    std::filesystem::remove(file);
+    setenv("SDL_DISKAUDIOFILE", file.string().c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    auto dev = CreateSdlAudioDevice({.driver = "disk", .fallbackToDummy = false});
+    if (dev->IsSilent()) GTEST_SKIP() << "no disk audio driver in this SDL build";
+    ASSERT_NE(dev->Play(MakeWinSound(), 1.0f), kNoVoice);
+    bool heard = false;
+    // The driver writes as the mixer runs; give it a few seconds at most on a busy machine.
+    for (int i = 0; i < 300 && !heard; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(file, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::size_t k = 0; k + 1 < bytes.size() && !heard; k += 2) {
+            auto sample = static_cast<std::int16_t>((bytes[k] & 0xFF) | (bytes[k + 1] << 8));
+            heard = std::abs(sample) > 1000;
+        }
+    }
+    dev.reset();
+    std::filesystem::remove(file);
+    EXPECT_TRUE(heard);
 }
 
 TEST(SdlAudio, TheProgramDeviceIsSilentUntilOneIsInstalled) {

@@ -184,6 +184,41 @@ TEST_F(SdlBackendTest, DrawsAGlossyBubbleAndText) {
     EXPECT_GT(textPixels, 500);
 }
 
+TEST_F(SdlBackendTest, TextAlignsOnItsPositionInWorldOrScreenSpace) {
+    struct Case {
+        TextAlignment alignment;
+        bool screenSpace;
+        bool expectLeft, expectRight;  // text pixels left / right of the anchor column
+    };
+    const Case cases[] = {{TextAlignment::Left, false, false, true},
+                          {TextAlignment::Right, false, true, false},
+                          {TextAlignment::Center, false, true, true},
+                          {TextAlignment::Left, true, false, true}};
+    GameObject& go = rt.CreateObject("text");
+    auto* tr = go.AddComponent<TextRenderer>();
+    tr->text = "0000";
+    tr->color = Color::White();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment) * 10 + c.screenSpace);
+        tr->alignment = c.alignment;
+        tr->screenSpace = c.screenSpace;
+        // World (0, 0) and screen pixel (270, 480) are the same spot.
+        go.SetPosition(c.screenSpace ? Vector3{270, 480} : Vector3{0, 0});
+        tr->fontSize = c.screenSpace ? 48.0f : 0.5f;
+        FrameImage img = Frame();
+        bool left = false, right = false;
+        for (int y = 440; y < 520; ++y)
+            for (int x = 150; x < 390; ++x) {
+                Rgb p = RgbOf(img.At(x, y));
+                if (p.r < 200) continue;
+                if (x < 268) left = true;
+                if (x > 272) right = true;
+            }
+        EXPECT_EQ(left, c.expectLeft);
+        EXPECT_EQ(right, c.expectRight);
+    }
+}
+
 TEST_F(SdlBackendTest, SavesTheFrameAsPng) {
     Add(Solid(0xFF8800), {0, 0}, {2, 2});
     ASSERT_TRUE(backend->BeginFrame(rt));

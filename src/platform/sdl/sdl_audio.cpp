@@ -43,7 +43,10 @@ std::vector<Uint8> ToWav(const SoundClip& clip) {
 
 bool OpenMixer(const std::string& driver, int frequency) {
     if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    int rc = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    // The driver is picked at start; later devices choose afresh (SDL_AUDIODRIVER included).
+    if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (rc != 0) return false;
     if (Mix_OpenAudio(frequency, AUDIO_S16SYS, 2, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
