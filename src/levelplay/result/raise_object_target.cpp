@@ -1,0 +1,42 @@
+#include "levelplay/result/raise_object_target.h"
+
+#include "levelplay/board/game_board.h"
+#include "levelplay/result/raise_object.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+
+namespace qv {
+
+IRaiseObject* RaiseObjectTarget::RaiseObject() const {
+    GameObject* g = raiseObject_.Get();
+    return g ? g->GetComponent<IRaiseObject>() : nullptr;
+}
+
+bool RaiseObjectTarget::Achieved() const {
+    IRaiseObject* creature = RaiseObject();
+    return creature && creature->HavePathToTop();
+}
+
+void RaiseObjectTarget::ActivateTarget(bool activate, int targetCount, GameBoard* board) {
+    GameTarget::ActivateTarget(activate, targetCount, board);
+    // Deactivation takes the board's creature too, so a level with another target hides it.
+    if (board) raiseObject_ = Ref<GameObject>(board->raiseObject);
+    GameObject* g = raiseObject_.Get();
+    if (!g) return;
+    // The creature is part of the scene only while it is the level's target.
+    g->SetActive(activate);
+    if (!activate) return;
+    if (IRaiseObject* creature = RaiseObject()) {
+        creature->SetGameTarget(this);
+        creature->InitStart();
+    }
+}
+
+void RaiseObjectTarget::CheckTargetResult() {
+    IRaiseObject* creature = RaiseObject();
+    if (!creature) return;
+    creature->UpdatePath();
+    Log::Debug("update path: ", creature->PathCount());
+}
+
+}  // namespace qv
