@@ -292,6 +292,39 @@ TEST(SdlBackendInput, PointerLandsInTheLetterboxedAreaWithYUp) {
     EXPECT_TRUE(rt.QuitRequested());
 }
 
+TEST(SdlBackendInput, TheFirstFingerIsThePointerAndOthersAreExtraTouches) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    Runtime rt;
+    SdlBackendSettings s;
+    s.hidden = true;
+    s.frameRate = 0;
+    std::string error;
+    auto b = SdlBackend::Create(rt, s, error);
+    ASSERT_TRUE(b) << error;
+    Input& in = rt.GetInput();
+    auto frame = [&] {
+        ASSERT_TRUE(b->BeginFrame(rt));
+        rt.Step(1.0f / 35.0f);
+        b->EndFrame(rt);
+    };
+    b->PushFinger(7, 0.5f, 0.25f, true);
+    frame();
+    EXPECT_TRUE(in.GetMouseButtonDown(0));
+    EXPECT_EQ(in.MousePosition(), Vector2(270, 720));
+    b->PushFinger(8, 0.1f, 0.9f, true);
+    frame();
+    ASSERT_EQ(in.TouchCount(), 2);
+    EXPECT_EQ(in.GetTouch(1).position, Vector2(54, 96));
+    // The second finger lifting leaves the first one holding the pointer.
+    b->PushFinger(8, 0.1f, 0.9f, false);
+    frame();
+    EXPECT_TRUE(in.GetMouseButton(0));
+    EXPECT_EQ(in.TouchCount(), 1);
+    b->PushFinger(7, 0.5f, 0.25f, false);
+    frame();
+    EXPECT_TRUE(in.GetMouseButtonUp(0));
+}
+
 TEST(SdlBackendFonts, MissingFontNamesThePackage) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     Runtime rt;

@@ -197,6 +197,18 @@ void SdlBackend::PushMouse(float windowX, float windowY, bool down) {
     SDL_PushEvent(&b);
 }
 
+void SdlBackend::PushFinger(int finger, float x, float y, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    e.tfinger.pressure = down ? 1.0f : 0.0f;
+    e.tfinger.windowID = SDL_GetWindowID(impl_->window);
+    SDL_PushEvent(&e);
+}
+
 void SdlBackend::PushKey(Key key, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;

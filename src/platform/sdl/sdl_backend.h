@@ -78,6 +78,8 @@ public:
     void ToggleFullscreen();
     // Queues real window events, as if the user had done it (automated runs of the window).
     void PushMouse(float windowX, float windowY, bool down);
+    // A finger at (x, y) in 0..1 of the window, top-left origin like the touch screen's own.
+    void PushFinger(int finger, float x, float y, bool down);
     void PushKey(Key key, bool down);
     void PushWindowClose();
     PixelRect GameArea() const { return area_; }
