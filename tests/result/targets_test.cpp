@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "levelplay/data/mission_construct.h"
 #include "levelplay/grid/grid_cell.h"
 #include "levelplay/result/collect_object_target.h"
@@ -69,11 +72,17 @@ TEST_F(TargetsTest, PopAllGoalGrowsWithAddedBubbles) {
     GameTarget* target = win->CurrentGameTarget();
     ASSERT_NE(dynamic_cast<PopAllTarget*>(target), nullptr);
     EXPECT_EQ(target->TargetCount(), 5);
+    std::vector<std::pair<int, int>> changes;
+    Subscription follow(target->ChangeCountEvent,
+                        [&](int current, int goal) { changes.emplace_back(current, goal); });
+    win->CheckResult();
+    EXPECT_TRUE(changes.empty()) << "a check that changes nothing announces nothing";
 
     Cell(1, 0)->SetObject(10);  // a shot that matched nothing
     win->CheckResult();
     EXPECT_EQ(target->TargetCount(), 6);
     EXPECT_EQ(target->CurrentCount(), 0);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 6}}));
 
     Clear(0, 0);
     Clear(0, 1);

@@ -251,5 +251,23 @@ TEST_F(WinControllerTest, MissionNamingNoTargetLeavesTheLevelWithout) {
     EXPECT_EQ(win->Result(), GameResult::None);
 }
 
+TEST_F(WinControllerTest, SceneTeardownInEitherOrderLeavesNoDanglingListener) {
+    BuildBoard(Timed(kPopAll, 0, 60), kBoard);
+    rt.Step(kFrame);
+    ASSERT_FALSE(board->Started());
+    rt.DestroyImmediate(&board->gameObject());
+    rt.DestroyImmediate(&win->gameObject());
+    StepSeconds(0.5f);
+
+    // And the other way round: a board that starts play after its win controller is gone.
+    win = rt.CreateObject("WinController").AddComponent<WinController>();
+    BuildBoard(Timed(kPopAll, 0, 60), kBoard);
+    rt.Step(kFrame);
+    rt.DestroyImmediate(&win->gameObject());
+    board->winController = nullptr;
+    board->StartGameEvent();
+    StepSeconds(0.5f);
+}
+
 }  // namespace
 }  // namespace qv::testing_result

@@ -23,8 +23,8 @@ void WinController::SetAlmost(GameObject* window) {
 }
 
 void WinController::InitStart(MissionConstruct* mc, GameBoard* gB) {
+    StopListeningForPlay();
     gameBoard_ = Ref<GameBoard>(gB);
-    startGameSubscription_.Reset();
     timer_.reset();
     Almost.Reset();
     timeLeft30Invoked = false;
@@ -45,9 +45,7 @@ void WinController::InitStart(MissionConstruct* mc, GameBoard* gB) {
         return;
     }
     CreateTimer(timeCostrain, false);
-    if (gB) {
-        startGameSubscription_ = Subscription(gB->StartGameEvent, [this] { StartLevelClock(); });
-    }
+    if (gB) startGameToken_ = gB->StartGameEvent.Add([this] { StartLevelClock(); });
     StartTimeLevelEvent(true);
 }
 
@@ -107,8 +105,13 @@ void WinController::CreateTimer(int seconds, bool logSeconds) {
 
 void WinController::StartLevelClock() {
     // Play begins once per level; a second start notice must not run a second clock.
-    startGameSubscription_.Reset();
+    StopListeningForPlay();
     if (timer_) StartTimer(timer_);
+}
+
+void WinController::StopListeningForPlay() {
+    if (GameBoard* board = gameBoard_.Get()) board->StartGameEvent.Remove(startGameToken_);
+    startGameToken_ = 0;
 }
 
 void WinController::StartTimer(std::shared_ptr<SessionTimer> timer) {

@@ -25,6 +25,8 @@ public:
 
     WinController();
     ~WinController() override;
+    WinController(const WinController&) = delete;
+    WinController& operator=(const WinController&) = delete;
 
     // --- IWinController ---
     void InitStart(MissionConstruct* mc, GameBoard* gB) override;
@@ -68,6 +70,9 @@ public:
     Event<int> TimerTickSecondEvent;
     Event<bool> StartTimeLevelEvent;
 
+protected:
+    void OnDestroy() override { StopListeningForPlay(); }
+
 private:
     GameObjectsSet* Catalog() const;
     void ActivateLevelTarget(const MissionConstruct& mc);
@@ -78,11 +83,13 @@ private:
     void TickSecondHandler(float restSeconds, bool logSeconds);
     void TimePassedHandler();
     void CompleteLevel(bool won);
+    void StopListeningForPlay();
 
     Ref<GameBoard> gameBoard_;
     GameTargetSet targets_;
     std::shared_ptr<SessionTimer> timer_;
-    Subscription startGameSubscription_;
+    // A token rather than a Subscription: the board may be destroyed first when the scene ends.
+    EventToken startGameToken_ = 0;
     GameResult result_ = GameResult::None;
     bool isTimeLevel_ = false;
 };
