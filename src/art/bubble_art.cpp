@@ -39,10 +39,10 @@ float Diffuse(float u, float v) {
 float Highlight(float u, float v, float strength) {
     float hx = u + 0.36f, hy = v - 0.43f;
     Rotate(hx, hy, -38.0f);
-    float e = Length(hx / 0.34f, hy / 0.19f);
-    float soft = (1.0f - Smoothstep(0.15f, 1.0f, e));
+    float e = Length(hx / 0.36f, hy / 0.20f);
+    float soft = 1.0f - Smoothstep(0.30f, 1.0f, e);
     float glint = 1.0f - Smoothstep(0.045f, 0.085f, Length(u + 0.27f, v - 0.33f));
-    return Mathf::Clamp01(soft * soft * 0.75f * strength + glint * 0.9f * strength);
+    return Mathf::Clamp01(std::pow(soft, 1.5f) * 0.72f * strength + glint * 0.9f * strength);
 }
 
 // Light bounced back up into the lower right rim.
@@ -54,10 +54,23 @@ float RimLight(float u, float v) {
     return band * side * side;
 }
 
+// The colour times itself keeps its saturation in the shade; warm colours also lean towards red
+// there, so yellow goes golden rather than olive.
+Color Deepened(Color base, float scale) {
+    Color d{base.r * base.r * scale, base.g * base.g * scale, base.b * base.b * scale, base.a};
+    if (base.r > base.b + 0.2f) d.g *= 0.8f;
+    return d;
+}
+
 Color ShadedTone(Color base, float light) {
-    Color dark = Add(Scale(base, 0.40f), kAmbient, 0.35f);
+    Color dark = Add(Deepened(base, 0.62f), kAmbient, 0.22f);
     Color bright = Mix(base, kWhite, 0.30f);
-    return light < 0.62f ? Mix(dark, base, light / 0.62f) : Mix(base, bright, (light - 0.62f) / 0.38f);
+    return Mix(Mix(dark, base, Smoothstep(0.0f, 0.62f, light)), bright, Smoothstep(0.62f, 1.0f, light));
+}
+
+// Light passing through the ball gathers low on the far side, as in coloured glass.
+float InnerGlow(float u, float v) {
+    return 1.0f - Smoothstep(0.0f, 1.0f, Length((u - 0.12f) / 0.62f, (v + 0.48f) / 0.38f));
 }
 
 struct Lcg {
@@ -126,8 +139,9 @@ void PaintGlossyBall(Canvas& c, Color base) {
         if (cov <= 0.0f) return Color::Clear();
         float light = Diffuse(std::min(u, 0.999f), std::min(v, 0.999f));
         Color col = ShadedTone(base, light);
-        Color dark = Add(Scale(base, 0.30f), kAmbient, 0.25f);
+        Color dark = Add(Deepened(base, 0.45f), kAmbient, 0.18f);
         col = Mix(col, dark, Smoothstep(0.80f, 1.0f, r) * rimDark);
+        col = Mix(col, Mix(base, kWhite, 0.35f), InnerGlow(u, v) * 0.35f);
         col = Mix(col, Mix(base, kWhite, 0.55f), RimLight(u, v) * 0.55f);
         col = Mix(col, kWhite, Highlight(u, v, 1.0f));
         return WithAlpha(col, cov);
@@ -188,8 +202,8 @@ void PaintStoneBall(Canvas& c) {
             1.0f - Smoothstep(0.0f, 0.035f, std::fabs(Fbm(u * 2.2f, v * 2.2f + 4.0f, 31u, 3) - 0.5f));
         float light = Diffuse(std::min(u, 0.999f), std::min(v, 0.999f));
         Color tone = Scale(base, 0.72f + 0.55f * grain);
-        tone = Mix(tone, Color::Hex(0x3E424A), fleck * 0.5f);
-        tone = Mix(tone, Color::Hex(0x2E3138), vein * 0.45f);
+        tone = Mix(tone, Color::Hex(0x3E424A), fleck * 0.35f);
+        tone = Mix(tone, Color::Hex(0x2E3138), vein * 0.3f);
         Color col = ShadedTone(tone, light * 0.95f);
         col = Mix(col, Color::Hex(0x22252C), Smoothstep(0.84f, 1.0f, r) * 0.55f);
         col = Mix(col, kWhite, Highlight(u, v, 0.28f));
