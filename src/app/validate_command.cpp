@@ -1,5 +1,7 @@
 #include "app/validate_command.h"
 
+#include "platform/content_dir.h"
+
 #include <filesystem>
 #include <iostream>
 
@@ -84,27 +86,9 @@ bool ValidateFile(const std::string& path, GameObjectsSet& catalog) {
     return ok;
 }
 
-bool HasCatalog(const std::filesystem::path& dir) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(dir / "catalog.json", ec);
-}
 
 }  // namespace
 
-std::string DefaultContentDir() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto bin = exe.parent_path();
-        for (auto dir : {bin / ".." / "share" / "qvbubbles" / "content", bin / "content"}) {
-            if (HasCatalog(dir)) return dir.lexically_normal().string();
-        }
-    }
-#ifdef QV_SOURCE_CONTENT
-    if (HasCatalog(QV_SOURCE_CONTENT)) return QV_SOURCE_CONTENT;
-#endif
-    return "";
-}
 
 int RunValidateCommand(const std::vector<std::string>& args) {
     ValidateArgs va;

@@ -10,8 +10,4 @@ namespace qv {
 // Exit status: 0 when every file is valid, 2 otherwise (also for bad flags).
 int RunValidateCommand(const std::vector<std::string>& args);
 
-// The shipped content folder: beside the installed program (../share/qvbubbles/content or
-// ./content), else the source tree's content/. Empty when none holds a catalog.
-std::string DefaultContentDir();
-
 }  // namespace qv
