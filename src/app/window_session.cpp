@@ -133,11 +133,10 @@ void BuildDemoScene(Runtime& rt, SpriteLibrary& art, SoundLibrary& sounds, int t
 
     for (auto [text, x, color] :
          {std::tuple{"Level 1", -1.5f, Color::White()}, std::tuple{"12 340", 1.45f, Color::Hex(0xFFD27A)}}) {
-        AddText(rt, text, {x + 0.03f, kViewHalfHeight - 0.5f}, 0.4f, Color{0, 0, 0.1f, 0.45f}, 40);
-        AddText(rt, text, {x, kViewHalfHeight - 0.47f}, 0.4f, color, 41);
+        AddText(rt, text, {x, kViewHalfHeight - 0.47f}, 0.4f, color, 41)->shadow = true;
     }
     AddSprite(rt, art, "button", {1.7f, -kViewHalfHeight + 0.6f}, {1.6f, 0.65f}, 40);
-    AddText(rt, "Moves 25", {1.7f, -kViewHalfHeight + 0.63f}, 0.24f, Color::White(), 41);
+    AddText(rt, "Moves 25", {1.7f, -kViewHalfHeight + 0.63f}, 0.24f, Color::White(), 41)->shadow = true;
 }
 
 // Every picture in a grid over the chosen background, each with its name.

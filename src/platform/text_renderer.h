@@ -25,6 +25,11 @@ public:
     TextAlignment alignment = TextAlignment::Center;
     // The position is in screen pixels (origin bottom-left) instead of world units.
     bool screenSpace = false;
+    // A soft copy drawn behind the text keeps it readable over busy pictures; the offset is a share
+    // of the font size (x right, y up).
+    bool shadow = false;
+    Color shadowColor{0.0f, 0.0f, 0.08f, 0.5f};
+    Vector2 shadowOffset{0.06f, -0.06f};
     int sortingLayer = 0;
     int sortingOrder = 0;
 };

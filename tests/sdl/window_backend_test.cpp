@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +218,34 @@ TEST_F(SdlBackendTest, TextAlignsOnItsPositionInWorldOrScreenSpace) {
         EXPECT_EQ(left, c.expectLeft);
         EXPECT_EQ(right, c.expectRight);
     }
+}
+
+TEST_F(SdlBackendTest, TextShadowDrawsBehindAndOffset) {
+    GameObject& go = rt.CreateObject("text");
+    auto* tr = go.AddComponent<TextRenderer>();
+    tr->text = "I";
+    tr->fontSize = 2.0f;
+    tr->bold = true;
+    tr->color = Color::Hex(0xFFFF00);
+    tr->shadow = true;
+    tr->shadowColor = Color::Hex(0xFF0000);
+    tr->shadowOffset = {0.2f, -0.2f};
+    FrameImage img = Frame();
+    struct Box {
+        int count = 0, minX = 9999, maxY = -1;
+        void Add(int x, int y) { ++count, minX = std::min(minX, x), maxY = std::max(maxY, y); }
+    } yellow, red;
+    for (int y = 300; y < 660; ++y)
+        for (int x = 150; x < 400; ++x) {
+            Rgb p = RgbOf(img.At(x, y));
+            if (p.r > 230 && p.g > 230 && p.b < 60) yellow.Add(x, y);
+            if (p.r > 230 && p.g < 40 && p.b < 40) red.Add(x, y);
+        }
+    EXPECT_GT(yellow.count, 300);
+    EXPECT_GT(red.count, 100);
+    // 0.2 of a 192-pixel font: about 38 pixels right and down.
+    EXPECT_NEAR(red.minX - yellow.minX, 38, 3);
+    EXPECT_NEAR(red.maxY - yellow.maxY, 38, 3);
 }
 
 TEST_F(SdlBackendTest, SavesTheFrameAsPng) {

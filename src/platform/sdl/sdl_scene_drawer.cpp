@@ -116,6 +116,7 @@ void SdlSceneDrawer::DrawSprite(const SpriteRenderer& sr, const View& view, cons
     float cy = static_cast<float>(area.h) - s.y;
     if (OutsideArea(cx, cy, w, h, area)) return;
 
+    // The pivot counts from the picture's bottom-left corner, y up like the world.
     Vector2 pivot = sr.sprite->pivot;
     SDL_FRect dst{cx - pivot.x * w, cy - (1.0f - pivot.y) * h, w, h};
     SDL_FPoint centre{pivot.x * w, (1.0f - pivot.y) * h};
@@ -154,6 +155,15 @@ void SdlSceneDrawer::DrawText(const TextRenderer& tr, const View& view, const Pi
     if (OutsideArea(cx, cy, 2.0f * w, h, area)) return;
     SDL_FRect dst{std::round(cx - ax), std::round(cy - h * 0.5f), w, h};
     SDL_FPoint centre{ax, h * 0.5f};
+    if (tr.shadow && tr.shadowColor.a > 0.0f) {
+        SDL_FRect sh = dst;
+        sh.x += std::round(tr.shadowOffset.x * px);
+        sh.y -= std::round(tr.shadowOffset.y * px);
+        Color c = tr.shadowColor;
+        c.a *= tr.color.a;
+        Tint(t.texture, c);
+        SDL_RenderCopyExF(renderer_, t.texture, nullptr, &sh, -go.RotationZ(), &centre, SDL_FLIP_NONE);
+    }
     Tint(t.texture, tr.color);
     SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, -go.RotationZ(), &centre, SDL_FLIP_NONE);
 }
