@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/flags.h"
+#include "app/sim/sim_command.h"
 #include "app/game_session.h"
 #include "app/validate_command.h"
 #include "platform/log.h"
@@ -22,6 +23,10 @@ struct Command {
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"validate", "validate [--catalog FILE] FILE...", RunValidateCommand},
+        {"sim",
+         "sim --level N|FILE.json [--index K] [--catalog FILE.json] [--seed N] [--script FILE.json]\n"
+         "                     [--data-dir DIR] [--frame-time 0.0285] [--max-frames N] [--clock STAMP]",
+         RunSimCommand},
     };
     return commands;
 }

@@ -1,0 +1,99 @@
+#include "app/sim/sim_driver.h"
+
+#include <cmath>
+
+#include "levelplay/board/game_board.h"
+#include "levelplay/grid/match_grid.h"
+#include "levelplay/objects/main_object.h"
+#include "platform/camera.h"
+#include "platform/runtime.h"
+#include "scenes/level_scene.h"
+#include "shooting/flight/shoot_bubble.h"
+#include "shooting/launcher/bubbles_shooter.h"
+
+namespace qv {
+
+namespace {
+// An angle aims like a finger this far from the launcher.
+constexpr float kAngleReach = 6.0f;
+}
+
+SimDriver::SimDriver(Runtime& rt, const LevelScene& scene, std::vector<SimAction> actions)
+    : rt_(rt), scene_(scene), actions_(std::move(actions)) {}
+
+bool SimDriver::BoardIdle() const {
+    GameBoard* b = scene_.board;
+    if (!b || !b->Started()) return false;
+    if (b->ResultShowed()) return true;
+    return GameBoard::GState == GameState::Shooting && MainObject::FallDownCount <= 0;
+}
+
+Vector2 SimDriver::LauncherPosition() const {
+    if (BubblesShooter* s = scene_.shooter) {
+        if (ShootBubble* ball = s->shootBubble()) return ball->gameObject().Position().XY();
+        return s->gameObject().Position().XY();
+    }
+    return {};
+}
+
+Vector2 SimDriver::ToScreen(Vector2 world) const {
+    Camera* cam = scene_.camera;
+    return cam ? cam->WorldToScreenPoint(world).XY() : world;
+}
+
+void SimDriver::Expand(const SimAction& a) {
+    pending_.clear();
+    pendingAt_ = 0;
+    auto tapAt = [&](Vector2 p) {
+        pending_.push_back({true, p});
+        pending_.push_back({true, p});
+        pending_.push_back({false, p});
+    };
+    switch (a.kind) {
+        case SimAction::Kind::Aim: tapAt(a.point); break;
+        case SimAction::Kind::AimCell: {
+            MatchGrid* g = scene_.board ? scene_.board->CurrentGrid() : nullptr;
+            GridCell* c = g ? (*g)(a.row, a.column) : nullptr;
+            if (c) tapAt(c->gameObject().Position().XY());
+            break;
+        }
+        case SimAction::Kind::Angle: {
+            float r = a.value * 3.14159265f / 180.0f;
+            tapAt(LauncherPosition() + Vector2{std::cos(r), std::sin(r)} * kAngleReach);
+            break;
+        }
+        case SimAction::Kind::Touch:
+            for (Vector2 p : a.path) pending_.push_back({true, p});
+            pending_.push_back({false, a.path.back()});
+            break;
+        case SimAction::Kind::Swap:
+            pending_.push_back({true, LauncherPosition()});
+            pending_.push_back({false, LauncherPosition()});
+            break;
+        case SimAction::Kind::Wait: waitUntil_ = rt_.GetTime().unscaledTime + a.value; break;
+    }
+}
+
+bool SimDriver::Feed() {
+    Input& in = rt_.GetInput();
+    if (pendingAt_ < pending_.size()) {
+        const Pointer& p = pending_[pendingAt_++];
+        in.SetPointer(p.down, ToScreen(p.world));
+        return true;
+    }
+    in.SetPointer(false, in.MousePosition());
+    if (waitUntil_ >= 0.0) {
+        if (rt_.GetTime().unscaledTime < waitUntil_) return true;
+        waitUntil_ = -1.0;
+    }
+    if (next_ >= actions_.size()) return false;
+    if (!BoardIdle()) return true;
+    Expand(actions_[next_++]);
+    if (pendingAt_ < pending_.size()) {
+        const Pointer& p = pending_[pendingAt_++];
+        in.SetPointer(p.down, ToScreen(p.world));
+    }
+    return true;
+}
+
+}  // namespace qv

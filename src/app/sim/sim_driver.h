@@ -1,0 +1,43 @@
+#pragma once
+// Plays simulator actions through the runtime's input, one frame at a time, starting each action
+// when the board is back in its shooting state and nothing is moving.
+
+#include <cstdint>
+#include <vector>
+
+#include "app/sim/sim_script.h"
+#include "platform/math.h"
+
+namespace qv {
+
+class Runtime;
+struct LevelScene;
+
+class SimDriver {
+public:
+    SimDriver(Runtime& rt, const LevelScene& scene, std::vector<SimAction> actions);
+
+    // Sets this frame's pointer. Returns false once every action has been played.
+    bool Feed();
+    // Shooting state, nothing falling, no tween of the shot left, or the level has ended.
+    bool BoardIdle() const;
+
+private:
+    struct Pointer {
+        bool down;
+        Vector2 world;
+    };
+    void Expand(const SimAction& a);
+    Vector2 LauncherPosition() const;
+    Vector2 ToScreen(Vector2 world) const;
+
+    Runtime& rt_;
+    const LevelScene& scene_;
+    std::vector<SimAction> actions_;
+    std::size_t next_ = 0;
+    std::vector<Pointer> pending_;  // frames of the action being played
+    std::size_t pendingAt_ = 0;
+    double waitUntil_ = -1.0;
+};
+
+}  // namespace qv

@@ -1,0 +1,127 @@
+#include "scenes/level_scene.h"
+
+#include "levelplay/board/game_board.h"
+#include "levelplay/data/game_construct_set.h"
+#include "levelplay/objects/grid_object.h"
+#include "levelplay/result/win_controller.h"
+#include "platform/camera.h"
+#include "platform/runtime.h"
+#include "platform/sprite_lookup.h"
+#include "platform/sprite_renderer.h"
+#include "presentation/touch/touch_pad.h"
+#include "presentation/touch/touch_pad_state.h"
+#include "progression/profile/board_profile.h"
+#include "progression/profile/match_player.h"
+#include "shooting/launcher/bubbles_shooter.h"
+#include "shooting/launcher/level_walls.h"
+
+namespace qv {
+
+void RecordingPopups::ShowPopUp(const Template& window, Continuation onClose) {
+    shown.push_back(window.name.empty() ? "popup" : window.name);
+    if (onClose) onClose();
+}
+
+void RecordingPopups::ShowPopUpByDescription(const std::string& description) {
+    shown.push_back(description);
+    if (onShow) onShow(description);
+}
+
+GameObject* RecordingPopups::CreateWindow(const Template& window) {
+    shown.push_back(window.name.empty() ? "window" : window.name);
+    return window.Instantiate();
+}
+
+namespace {
+
+// Owns the plain (non-component) services the board talks to, for as long as the scene lives.
+class LevelSceneServices final : public Component {
+public:
+    BoardProfile profile;
+    TouchPadState touchState;
+    RecordingPopups popups;
+
+protected:
+    void OnDestroy() override { GridObject::ScoreSink = nullptr; }
+};
+
+// Launcher anchors relative to the bottom of the view.
+constexpr float kLauncherAboveBottom = 1.25f;
+constexpr float kNextBubbleLeft = 1.1f;
+constexpr float kNextBubbleBelow = 0.35f;
+
+}  // namespace
+
+LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
+    LevelScene scene;
+    float bottom = -config.viewHalfHeight;
+
+    GameObject& cam = rt.CreateObject("Main Camera");
+    scene.camera = cam.AddComponent<Camera>();
+    scene.camera->orthographicSize = config.viewHalfHeight;
+
+    // The profile starts first, so the board finds the level data loaded.
+    GameObject& playerObj = rt.CreateObject("MatchPlayer");
+    scene.player = playerObj.AddComponent<MatchPlayer>();
+    scene.player->gcSet = config.levels;
+    scene.player->saveData = config.saveData;
+
+    GameObject& bg = rt.CreateObject("BackGround");
+    auto* bgRenderer = bg.AddComponent<SpriteRenderer>();
+    bgRenderer->sortingOrder = -100;
+    float aspect = scene.camera->Aspect();
+    bgRenderer->size = {config.viewHalfHeight * 2.0f * aspect, config.viewHalfHeight * 2.0f};
+
+    GameObject& container = rt.CreateObject("GridContainer");
+
+    GameObject& padObj = rt.CreateObject("TouchPad");
+    scene.touchPad = padObj.AddComponent<TouchPad>();
+
+    GameObject& winObj = rt.CreateObject("WinController");
+    scene.winController = winObj.AddComponent<WinController>();
+
+    GameObject& launcherObj = rt.CreateObject("BubblesShooter");
+    launcherObj.SetPosition({0.0f, bottom + kLauncherAboveBottom, 0.0f});
+    GameObject& shootAnchor = rt.CreateObject("BubblePosition", &launcherObj);
+    GameObject& nextAnchor = rt.CreateObject("NextBubblePosition", &launcherObj);
+    nextAnchor.SetLocalPosition({-kNextBubbleLeft, -kNextBubbleBelow, 0.0f});
+    scene.shooter = launcherObj.AddComponent<BubblesShooter>();
+    scene.shooter->bubblePosition = &shootAnchor;
+    scene.shooter->nextBubblePosition = &nextAnchor;
+    scene.shooter->instantiateBubblePosition = &nextAnchor;
+    scene.shooter->touchPad = scene.touchPad;
+    Ref<WinController> win(scene.winController);
+    scene.shooter->ShootEvent.Add([win] {
+        if (win) win->ShootEventHandler();
+    });
+    Ref<MatchPlayer> player(scene.player);
+    scene.shooter->ResetLevelScore = [player] {
+        if (player) player->SetScore(0);
+    };
+
+    GameObject& boardObj = rt.CreateObject("GameBoard");
+    auto* services = boardObj.AddComponent<LevelSceneServices>();
+    services->profile = BoardProfile(scene.player);
+    scene.popups = &services->popups;
+    GridObject::ScoreSink = [player](int score) {
+        if (player) player->AddScore(score);
+    };
+
+    scene.board = boardObj.AddComponent<GameBoard>();
+    GameBoard* board = scene.board;
+    board->GridContainer = &container;
+    board->winController = scene.winController;
+    board->bubblesShooter = scene.shooter;
+    board->backGround = bgRenderer;
+    board->profile = &services->profile;
+    board->popups = &services->popups;
+    board->touchPad = &services->touchState;
+    Ref<GameBoard> boardRef(board);
+    Runtime* runtime = &rt;
+    board->GameBoardStartEvent.Add([boardRef, runtime] {
+        if (boardRef && boardRef->CurrentGrid()) CreateLevelWalls(*runtime, *boardRef->CurrentGrid());
+    });
+    return scene;
+}
+
+}  // namespace qv
