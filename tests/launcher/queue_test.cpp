@@ -111,15 +111,15 @@ TEST_F(QueueTest, ABoosterBallTakesTheSlotAndATapGivesTheBubbleBackAndSwaps) {
     ShootBubble* ordinary = launcher->shootBubble();
     ShootBubble* next = launcher->shootBubbleNext();
     launcher->BoosterActivateEventHandler(PlainBall(rt));
-    ShootBubble* ball = launcher->shootBubble();
-    ASSERT_NE(ball, nullptr);
+    Ref<ShootBubble> ball(launcher->shootBubble());
+    ASSERT_TRUE(ball);
     EXPECT_EQ(ball->ID(), 0);
     EXPECT_EQ(launcher->hiddenShootBubble(), ordinary);
     EXPECT_FALSE(ordinary->gameObject().ActiveSelf());
 
     // A second booster replaces the first ball; the ordinary bubble stays hidden.
     launcher->BoosterActivateEventHandler(PlainBall(rt));
-    EXPECT_FALSE(Exists(ball));
+    EXPECT_FALSE(ball);
     EXPECT_EQ(launcher->hiddenShootBubble(), ordinary);
 
     // The tap arrives through the touch pad on the ball's collider.

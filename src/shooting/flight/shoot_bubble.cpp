@@ -73,7 +73,11 @@ void ShootBubble::ApplyShootBubbleToGrid(GridCell* hitGridCell, GridCell* freeGr
                                          const CellsGroup* shootGridCellsArea) {
     Runtime& rt = GetRuntime();
     if (!GObject()) {
-        if (BoosterFunc* b = Booster()) b->ApplyBooster(hitGridCell, freeGridCell, shootGridCellsArea);
+        // The behaviour removes its own ball; a ball with none would linger where it landed.
+        if (BoosterFunc* b = Booster())
+            b->ApplyBooster(hitGridCell, freeGridCell, shootGridCellsArea);
+        else
+            rt.DestroyImmediate(&gameObject());
     } else if (!shootGridCellsArea || shootGridCellsArea->Length() < 2) {
         // The snap: the grid gets a bubble of its own, the flying one is replaced, not moved in.
         if (freeGridCell) freeGridCell->SetObject(ID());
