@@ -68,11 +68,17 @@ TEST_F(BallsTest, ABoosterShotDoesNotAdvanceTheQueue) {
 }
 
 TEST_F(BallsTest, ABallWithNeitherColourNorBehaviourDoesNotLingerAfterLanding) {
+    ShootBubble* ordinary = launcher->shootBubble();
+    ShootBubble* next = launcher->shootBubbleNext();
     launcher->BoosterActivateEventHandler(BoosterBall(rt, false));
     Ref<ShootBubble> ball(launcher->shootBubble());
     ASSERT_TRUE(ball);
     ShootUp();
     EXPECT_FALSE(ball);
+    // With no booster spent, the refill after the landing gives the hidden bubble back.
+    EXPECT_EQ(launcher->shootBubble(), ordinary);
+    EXPECT_EQ(launcher->shootBubbleNext(), next);
+    EXPECT_EQ(launcher->hiddenShootBubble(), nullptr);
 }
 
 TEST_F(BallsTest, ACharacterBallWaitsForABubbleThenFliesIntoTheSlot) {
