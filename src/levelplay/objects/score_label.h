@@ -1,6 +1,6 @@
 #pragma once
-// The floating score text over a collected or fallen bubble. The logic makes the label object,
-// lifts it and removes it; a renderer that knows ScoreLabel draws its text.
+// The floating score text over a collected or fallen bubble. The label object rises, fades out and
+// is removed; a TextRenderer on the same object draws the text above the bursting bubbles.
 
 #include <string>
 
@@ -13,6 +13,8 @@ class ScoreLabel final : public Component {
 public:
     static constexpr float kRiseUnits = 0.6f;
     static constexpr float kLifetimeSeconds = 0.8f;
+    // Height of the text in world units, whatever the scale of the bubble it came from.
+    static constexpr float kTextHeightUnits = 0.3f;
 
     std::string text;
     int score = 0;
