@@ -40,7 +40,23 @@ std::vector<FlagSpec> GameFlags() {
         {"--log", "", "write debug lines to standard error"},
         {"--headless", "", "run without a window (frames as fast as possible)"},
         {"--frames", "N", "stop after N frames"},
+        {"--level", "N", "open level N (1, 2, ...) instead of the next unplayed one"},
+        {"--play-script", "FILE.json", "play a simulator script with real input events"},
+        {"--screenshot", "FILE.png", "save one frame as PNG"},
+        {"--screenshot-after", "SECONDS", "when to save it (default 1)"},
+        {"--quit-after", "SECONDS", "close the game after that long"},
+        {"--bench-frames", "N", "run N frames without the frame cap and print frame statistics"},
+        {"--no-sound", "", "play without sound and music"},
+        {"--symbols", "", "draw a symbol on each bubble colour"},
     };
+}
+
+bool CheckRanges(long long level, double shotAfter, double quitAfter, long long benchFrames, std::string& error) {
+    if (level < 0 || level > 100000) error = "flag --level needs a level number from 1";
+    else if (shotAfter < 0) error = "flag --screenshot-after needs 0 or more seconds";
+    else if (quitAfter < -1 || (quitAfter < 0 && quitAfter != -1)) error = "flag --quit-after needs 0 or more seconds";
+    else if (benchFrames < 0) error = "flag --bench-frames needs 0 or more frames";
+    return error.empty();
 }
 
 void PrintHelp(const Flags& flags) {
@@ -62,9 +78,13 @@ int AppMain(const std::vector<std::string>& args) {
     Flags flags(GameFlags());
     std::string error;
     GameSessionOptions opts;
-    long long seed = -1, frames = -1;
+    long long seed = -1, frames = -1, level = 0, benchFrames = 0;
+    double shotAfter = 1.0, quitAfter = -1.0;
     if (!flags.Parse(args, error) || !flags.GetInt("--seed", seed, error) ||
-        !flags.GetInt("--frames", frames, error)) {
+        !flags.GetInt("--frames", frames, error) || !flags.GetInt("--level", level, error) ||
+        !flags.GetInt("--bench-frames", benchFrames, error) ||
+        !flags.GetFloat("--screenshot-after", shotAfter, error) || !flags.GetFloat("--quit-after", quitAfter, error) ||
+        !CheckRanges(level, shotAfter, quitAfter, benchFrames, error)) {
         std::fprintf(stderr, "qvbubbles: %s\n", error.c_str());
         return 2;
     }
@@ -85,6 +105,14 @@ int AppMain(const std::vector<std::string>& args) {
     opts.seed = seed;
     opts.maxFrames = frames;
     opts.headless = flags.Has("--headless");
+    opts.level = static_cast<int>(level);
+    opts.playScript = flags.Get("--play-script");
+    opts.screenshotPath = flags.Get("--screenshot");
+    opts.screenshotAfter = shotAfter;
+    opts.quitAfter = quitAfter;
+    opts.benchFrames = benchFrames;
+    opts.sound = !flags.Has("--no-sound");
+    opts.colorBlindSymbols = flags.Has("--symbols");
     return RunGameSession(opts);
 }
 

@@ -1,18 +1,168 @@
 #include "app/game_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
+#include "app/sim/sim_driver.h"
+#include "app/sim/sim_script.h"
+#include "levelplay/board/game_events.h"
+#include "levelplay/data/level_loader.h"
+#include "platform/content_dir.h"
 #include "platform/data_dir.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/prefs/open_prefs_store.h"
 #include "platform/runtime.h"
+#include "progression/profile/match_player.h"
 #include "scenes/game_scenes.h"
+#include "scenes/level_scene.h"
+
+#ifdef QV_HAVE_SDL
+#include "art/sounds.h"
+#include "art/sprite_library.h"
+#include "platform/audio.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_backend.h"
+#endif
 
 namespace qv {
 
+namespace {
+
+LoadResult<std::shared_ptr<GameConstructSet>> LoadShippedLevels() {
+    using Result = LoadResult<std::shared_ptr<GameConstructSet>>;
+    std::string content = DefaultContentDir();
+    if (content.empty()) return Result::Fail("no content folder with catalog.json found (set QVBUBBLES_CONTENT_DIR)");
+    auto catalog = LoadCatalogFile(content + "/catalog.json");
+    if (!catalog) return Result::Fail(catalog.error());
+    auto list = LoadLevelListFile(content + "/levels.json", catalog.value());
+    if (!list) return Result::Fail(list.error());
+    return Result::Ok(list.value());
+}
+
+// The level to open: the one asked for, else the one after the highest passed level.
+int StartLevelIndex(int askedNumber, int levelCount) {
+    if (askedNumber > 0) return std::min(askedNumber, levelCount) - 1;
+    int top = std::clamp(PlayerPrefs::GetInt(ProfileKeys::kTopPassedLevel, -1), -1, levelCount - 2);
+    return top + 1;
+}
+
+struct FrameStats {
+    std::vector<double> ms;
+    void Print() const {
+        if (ms.empty()) return;
+        auto sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        double sum = 0;
+        for (double v : ms) sum += v;
+        std::printf("frames: %zu  median %.3f ms  p95 %.3f ms  worst %.3f ms  mean %.3f ms\n", ms.size(),
+                    sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100], sorted.back(),
+                    sum / static_cast<double>(ms.size()));
+    }
+};
+
+bool LoadScript(const std::string& path, std::vector<SimAction>& out) {
+    if (path.empty()) return true;
+    auto text = ReadTextFile(path);
+    if (!text) {
+        std::fprintf(stderr, "qvbubbles: %s\n", text.error().c_str());
+        return false;
+    }
+    auto parsed = ParseSimScript(text.value(), path);
+    if (!parsed) {
+        std::fprintf(stderr, "qvbubbles: %s\n", parsed.error().c_str());
+        return false;
+    }
+    out = std::move(parsed.value());
+    return true;
+}
+
+int RunHeadless(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script) {
+    HeadlessBackend backend;
+    std::unique_ptr<SimDriver> driver;
+    std::int64_t frames = opts.maxFrames < 0 ? 1 : opts.maxFrames;
+    for (std::int64_t f = 0; f < frames && !rt.QuitRequested(); ++f) {
+        if (!driver && !script.empty() && ActiveLevelScene())
+            driver = std::make_unique<SimDriver>(rt, *ActiveLevelScene(), std::move(script));
+        if (driver) driver->Feed();
+        rt.Step(backend.FrameTime());
+    }
+    return 0;
+}
+
+#ifdef QV_HAVE_SDL
+int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script) {
+    SdlBackendSettings bs;
+    // Frame statistics measure the work of a frame, not the wait for the frame cap.
+    if (opts.benchFrames > 0) bs.frameRate = 0.0f;
+    std::string error;
+    auto backend = SdlBackend::Create(rt, bs, error);
+    if (!backend) {
+        std::fprintf(stderr, "qvbubbles: %s\n", error.c_str());
+        std::fprintf(stderr, "qvbubbles: without a display, try: qvbubbles --headless, or qvbubbles sim --level 1\n");
+        return 1;
+    }
+    std::unique_ptr<AudioDevice> audio = opts.sound ? CreateSdlAudioDevice() : std::make_unique<SilentAudioDevice>();
+    SetAudioDevice(audio.get());
+    SpriteLibrary art(ArtSettings{.colorBlindSymbols = opts.colorBlindSymbols});
+    art.Install();
+
+    SdlBackend* window = backend.get();
+    std::unique_ptr<SimDriver> driver;
+    bool shotTaken = opts.screenshotPath.empty();
+    FrameStats stats;
+    int status = 0;
+    std::int64_t frame = 0;
+    while (!rt.QuitRequested()) {
+        if (!driver && !script.empty() && ActiveLevelScene()) {
+            driver = std::make_unique<SimDriver>(rt, *ActiveLevelScene(), std::move(script),
+                                                 [window](bool down, Vector2 screen) { window->PushPointer(screen, down); });
+        }
+        if (driver) driver->Feed();
+        auto t0 = std::chrono::steady_clock::now();
+        if (!backend->BeginFrame(rt)) break;
+        rt.Step(backend->FrameTime());
+        double now = rt.GetTime().unscaledTime;
+        if (!shotTaken && now >= opts.screenshotAfter) {
+            shotTaken = true;
+            if (backend->SaveScreenshot(opts.screenshotPath, error)) {
+                std::printf("screenshot: %s\n", opts.screenshotPath.c_str());
+            } else {
+                std::fprintf(stderr, "qvbubbles: %s\n", error.c_str());
+                status = 1;
+            }
+        }
+        backend->EndFrame(rt);
+        if (opts.benchFrames > 0) {
+            stats.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        ++frame;
+        if (opts.quitAfter >= 0 && now >= opts.quitAfter) break;
+        if (opts.benchFrames > 0 && frame >= opts.benchFrames) break;
+        if (opts.maxFrames >= 0 && frame >= opts.maxFrames) break;
+    }
+    stats.Print();
+    audio->StopAll();
+    SetAudioDevice(nullptr);
+    return status;
+}
+#endif
+
+}  // namespace
+
 int RunGameSession(const GameSessionOptions& opts) {
+    std::vector<SimAction> script;
+    if (!LoadScript(opts.playScript, script)) return 2;
+    auto levels = LoadShippedLevels();
+    if (!levels) {
+        std::fprintf(stderr, "qvbubbles: %s\n", levels.error().c_str());
+        return 2;
+    }
+
+    GameEvents::ClearAll();
     Runtime rt;
     std::uint64_t seed = opts.seed >= 0 ? static_cast<std::uint64_t>(opts.seed)
                                         : static_cast<std::uint64_t>(
@@ -22,16 +172,17 @@ int RunGameSession(const GameSessionOptions& opts) {
     Log::Debug("data folder: ", dataDir);
     // Opened before any scene so that every profile, timer and setting reads the saved values.
     rt.SetPrefs(OpenPrefsStore(dataDir));
+    if (!rt.Prefs().CanSave()) std::fprintf(stderr, "qvbubbles: progress cannot be saved in %s\n", dataDir.c_str());
 
-    RegisterGameScenes(rt);
-    if (rt.Scenes().Count() == 0) {
-        std::printf("qvbubbles: no scenes to show yet; exiting\n");
-        return 0;
-    }
-    rt.LoadSceneNow(0);
-    HeadlessBackend backend;
-    RunFrameLoop(rt, backend, opts.maxFrames < 0 ? 1 : opts.maxFrames);
-    return 0;
+    GameConstructSet::SetInstance(levels.value());
+    MatchPlayer::CurrentLevel = StartLevelIndex(opts.level, levels.value()->LevelCount());
+    RegisterGameScenes(rt, levels.value());
+    rt.LoadSceneNow(FirstSceneIndex());
+
+#ifdef QV_HAVE_SDL
+    if (!opts.headless) return RunWindow(rt, opts, std::move(script));
+#endif
+    return RunHeadless(rt, opts, std::move(script));
 }
 
 }  // namespace qv

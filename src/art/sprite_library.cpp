@@ -46,6 +46,7 @@ const std::vector<std::string>& SpriteLibrary::KnownNames() {
         for (int i = 0; i < kBubbleCount; ++i) n.push_back("bubble_" + std::to_string(i));
         for (const char* s :
              {"stone", "ice", "ice_1", "ice_2", "overlay_chain", "overlay_star", "aim_dot", "selector",
+              "target_selector", "effect_pop",
               "cell", "wall", "ceiling", "panel", "button", "button_blue", "button_red"}) {
             n.emplace_back(s);
         }
@@ -102,13 +103,18 @@ SpritePtr SpriteLibrary::Paint(const std::string& name) const {
         }
         return c.ToSprite(name, ppu);
     }
-    if (name == "overlay_chain" || name == "overlay_star" || name == "selector" || name == "cell") {
+    if (name == "overlay_chain" || name == "overlay_star" || name == "selector" || name == "target_selector" ||
+        name == "cell" || name == "effect_pop") {
         art::Canvas c(bp, bp);
         if (name == "overlay_chain") art::PaintChainOverlay(c);
         if (name == "overlay_star") art::PaintStarOverlay(c);
-        if (name == "selector") art::PaintSelector(c);
+        // The catalog's marker template is drawn with the aiming sight.
+        if (name == "selector" || name == "target_selector") art::PaintSelector(c);
+        if (name == "effect_pop") art::PaintPopRing(c);
         if (name == "cell") art::PaintCell(c);
-        return c.ToSprite(name, ppu);
+        // Markers and effects sit on one cell: half a unit across, like a bubble.
+        bool cellSized = name == "selector" || name == "target_selector" || name == "effect_pop";
+        return c.ToSprite(name, cellSized ? ppu * 2.0f : ppu);
     }
     if (name == "aim_dot") {
         art::Canvas c(32, 32);

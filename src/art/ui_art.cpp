@@ -1,5 +1,7 @@
 #include "art/ui_art.h"
 
+#include <algorithm>
+
 #include "art/shape_math.h"
 
 namespace qv::art {
@@ -22,6 +24,26 @@ void PaintAimDot(Canvas& c) {
         float core = Coverage(d - 0.48f, 1.0f / r);
         float glow = 0.45f * (1.0f - Smoothstep(0.3f, 1.0f, d));
         return Over(WithAlpha(kWhite, core), Color{0.85f, 0.95f, 1.0f, glow});
+    });
+}
+
+void PaintPopRing(Canvas& c) {
+    Centered k(c);
+    float r = c.Width() * 0.5f;
+    float px1 = 1.0f / r;
+    c.Paint([&](float px, float py) {
+        float x = (px - k.cx) / r, y = (py - k.cy) / r;
+        float d = Length(x, y);
+        float ring = Coverage(std::fabs(d - 0.72f) - 0.07f, px1);
+        float halo = 0.35f * (1.0f - Smoothstep(0.0f, 0.25f, std::fabs(d - 0.72f)));
+        float sparkle = 0;
+        for (int i = 0; i < 6; ++i) {
+            float a = static_cast<float>(i) * Mathf::PI / 3.0f + 0.3f;
+            float sx = 0.9f * std::cos(a) - x, sy = 0.9f * std::sin(a) - y;
+            sparkle = std::max(sparkle, Coverage(Length(sx, sy) - 0.07f, px1));
+        }
+        float a = std::max({ring * 0.9f, halo, sparkle});
+        return Color{1.0f, 0.98f, 0.9f, a};
     });
 }
 

@@ -9,6 +9,8 @@ namespace qv::art {
 
 void PaintAimDot(Canvas& c);
 void PaintSelector(Canvas& c);
+// The flash of a bursting bubble: a bright soft ring with a few sparkles.
+void PaintPopRing(Canvas& c);
 void PaintCell(Canvas& c);
 void PaintWall(Canvas& c);
 void PaintCeiling(Canvas& c);

@@ -1,10 +1,27 @@
 #pragma once
-// Registers the game's scenes (by build index) with the runtime.
+// Registers the game's scenes (by build index) with the runtime. Until the start screen and the
+// map exist, the level scene is the first one shown.
+
+#include <memory>
 
 namespace qv {
 
+class GameConstructSet;
 class Runtime;
+struct LevelScene;
 
-void RegisterGameScenes(Runtime& rt);
+namespace SceneIndex {
+inline constexpr int Start = 0;
+inline constexpr int Map = 1;
+inline constexpr int Level = 2;
+inline constexpr int AfterLastLevel = 3;
+inline constexpr int NextLevel = 4;
+}  // namespace SceneIndex
+
+void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels);
+// The scene index the program opens with.
+int FirstSceneIndex();
+// The level scene being played, or nullptr.
+const LevelScene* ActiveLevelScene();
 
 }  // namespace qv

@@ -18,8 +18,12 @@ namespace {
 constexpr float kAngleReach = 6.0f;
 }
 
-SimDriver::SimDriver(Runtime& rt, const LevelScene& scene, std::vector<SimAction> actions)
-    : rt_(rt), scene_(scene), actions_(std::move(actions)) {}
+SimDriver::SimDriver(Runtime& rt, const LevelScene& scene, std::vector<SimAction> actions, PointerSink sink)
+    : rt_(rt), scene_(scene), actions_(std::move(actions)), sink_(std::move(sink)) {
+    if (!sink_) {
+        sink_ = [this](bool down, Vector2 screen) { rt_.GetInput().SetPointer(down, screen); };
+    }
+}
 
 bool SimDriver::BoardIdle() const {
     GameBoard* b = scene_.board;
@@ -75,13 +79,16 @@ void SimDriver::Expand(const SimAction& a) {
 }
 
 bool SimDriver::Feed() {
-    Input& in = rt_.GetInput();
+    auto send = [this](const Pointer& p) {
+        sink_(p.down, ToScreen(p.world));
+        lastDown_ = p.down;
+        lastWorld_ = p.world;
+    };
     if (pendingAt_ < pending_.size()) {
-        const Pointer& p = pending_[pendingAt_++];
-        in.SetPointer(p.down, ToScreen(p.world));
+        send(pending_[pendingAt_++]);
         return true;
     }
-    in.SetPointer(false, in.MousePosition());
+    if (lastDown_) send({false, lastWorld_});
     if (waitUntil_ >= 0.0) {
         if (rt_.GetTime().unscaledTime < waitUntil_) return true;
         waitUntil_ = -1.0;
@@ -89,10 +96,7 @@ bool SimDriver::Feed() {
     if (next_ >= actions_.size()) return false;
     if (!BoardIdle()) return true;
     Expand(actions_[next_++]);
-    if (pendingAt_ < pending_.size()) {
-        const Pointer& p = pending_[pendingAt_++];
-        in.SetPointer(p.down, ToScreen(p.world));
-    }
+    if (pendingAt_ < pending_.size()) send(pending_[pendingAt_++]);
     return true;
 }
 

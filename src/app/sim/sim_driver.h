@@ -3,6 +3,7 @@
 // when the board is back in its shooting state and nothing is moving.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/sim/sim_script.h"
@@ -15,7 +16,11 @@ struct LevelScene;
 
 class SimDriver {
 public:
-    SimDriver(Runtime& rt, const LevelScene& scene, std::vector<SimAction> actions);
+    // Where a frame's pointer goes: by default straight into the runtime's Input; the window sends
+    // real input events instead.
+    using PointerSink = std::function<void(bool down, Vector2 screen)>;
+
+    SimDriver(Runtime& rt, const LevelScene& scene, std::vector<SimAction> actions, PointerSink sink = nullptr);
 
     // Sets this frame's pointer. Returns false once every action has been played.
     bool Feed();
@@ -34,6 +39,9 @@ private:
     Runtime& rt_;
     const LevelScene& scene_;
     std::vector<SimAction> actions_;
+    PointerSink sink_;
+    bool lastDown_ = false;
+    Vector2 lastWorld_;
     std::size_t next_ = 0;
     std::vector<Pointer> pending_;  // frames of the action being played
     std::size_t pendingAt_ = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -180,6 +181,13 @@ void SdlBackend::ToggleFullscreen() {
     UpdateGameArea();
 }
 
+void SdlBackend::PushPointer(Vector2 screen, bool down) {
+    const PointerMapping& map = impl_->mapping;
+    float dx = static_cast<float>(map.area.x) + screen.x;
+    float dy = static_cast<float>(map.area.y + map.area.h) - screen.y;
+    PushMouse(dx / map.pixelsPerPointX, dy / map.pixelsPerPointY, down);
+}
+
 void SdlBackend::PushMouse(float windowX, float windowY, bool down) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
@@ -323,6 +331,30 @@ bool SdlBackend::SaveScreenshot(const std::string& path, std::string& error) {
         error = "cannot write the screenshot " + path + ": " + IMG_GetError();
         return false;
     }
+    return true;
+}
+
+bool LoadPngImage(const std::string& path, FrameImage& out, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = "cannot read the picture " + path + ": " + IMG_GetError();
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        error = "cannot convert the picture " + path + ": " + SDL_GetError();
+        return false;
+    }
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        std::memcpy(&out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w)], row,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_FreeSurface(rgba);
     return true;
 }
 

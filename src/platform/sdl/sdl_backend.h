@@ -52,6 +52,9 @@ struct FrameImage {
     }
 };
 
+// Reads a PNG (a saved screenshot) into frame pixels; false with a message naming the file.
+bool LoadPngImage(const std::string& path, FrameImage& out, std::string& error);
+
 class SdlBackend final : public Backend {
     struct Token {};
 
@@ -78,6 +81,8 @@ public:
     void ToggleFullscreen();
     // Queues real window events, as if the user had done it (automated runs of the window).
     void PushMouse(float windowX, float windowY, bool down);
+    // The same, at a point of the game area in screen pixels (origin bottom-left, as Input has it).
+    void PushPointer(Vector2 screen, bool down);
     // A finger at (x, y) in 0..1 of the window, top-left origin like the touch screen's own.
     void PushFinger(int finger, float x, float y, bool down);
     void PushKey(Key key, bool down);

@@ -1,0 +1,127 @@
+// The real program in a real window under Xvfb: a scripted shot played with real input events,
+// frames saved as PNG and their pixels checked.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/sim/sim_command.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace qv {
+namespace {
+
+std::string Temp(const std::string& name) { return ::testing::TempDir() + "qv_window_" + name; }
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+// Runs the game binary under its own X server; returns the exit status.
+int RunGame(const std::string& args) {
+    std::string dataDir = Temp("data");
+    std::string cmd = "rm -rf '" + dataDir + "' && xvfb-run -a -s '-screen 0 720x1280x24' " + std::string(QV_BINARY) +
+                      " --no-sound --data-dir '" + dataDir + "' " + args + " >/dev/null 2>&1";
+    int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+FrameImage Load(const std::string& path) {
+    FrameImage img;
+    std::string error;
+    EXPECT_TRUE(LoadPngImage(path, img, error)) << error;
+    return img;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb At(const FrameImage& img, int x, int y) {
+    std::uint32_t p = img.At(x, y);
+    return {static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>((p >> 16) & 0xFF)};
+}
+
+// Vivid pixels are bubbles; the backgrounds are muted.
+int CountVivid(const FrameImage& img, double fromY, double toY) {
+    int n = 0;
+    for (int y = static_cast<int>(fromY * img.height); y < static_cast<int>(toY * img.height); ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            Rgb c = At(img, x, y);
+            int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+            if (hi - lo > 110 && hi > 140) ++n;
+        }
+    }
+    return n;
+}
+
+// A seed whose first straight shot on level 1 bursts a group, found with the simulator.
+int BurstingSeed(const std::string& script) {
+    for (int seed = 1; seed <= 40; ++seed) {
+        ::testing::internal::CaptureStdout();
+        int rc = RunSimCommand({"--level", "1", "--seed", std::to_string(seed), "--script", script});
+        std::string out = ::testing::internal::GetCapturedStdout();
+        if (rc != 0) continue;
+        auto j = nlohmann::json::parse(out);
+        if (!j["shots"].empty() && j["shots"][0]["collected"].size() >= 3) return seed;
+    }
+    return -1;
+}
+
+class WindowPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HaveXvfb()) GTEST_SKIP() << "no xvfb-run: window tests need an X server (install xvfb and xauth)";
+    }
+};
+
+TEST_F(WindowPlay, ScriptedShotBurstsAGroupInTheRealWindow) {
+    std::string script = Temp("straight.json");
+    Write(script, R"([{"angle": 90}])");
+    int seed = BurstingSeed(script);
+    ASSERT_GT(seed, 0);
+    std::string before = Temp("before.png"), after = Temp("after.png");
+    ASSERT_EQ(RunGame("--level 1 --seed " + std::to_string(seed) + " --screenshot " + before +
+                      " --screenshot-after 1.5 --quit-after 1.6"),
+              0);
+    ASSERT_EQ(RunGame("--level 1 --seed " + std::to_string(seed) + " --play-script " + script + " --screenshot " +
+                      after + " --screenshot-after 5 --quit-after 5.1"),
+              0);
+    FrameImage a = Load(before), b = Load(after);
+    ASSERT_GT(a.width, 100);
+    int bubblesBefore = CountVivid(a, 0.0, 0.45), bubblesAfter = CountVivid(b, 0.0, 0.45);
+    // The glossy board is there, and a burst group (at least three bubbles) is gone from it.
+    EXPECT_GT(bubblesBefore, 20000);
+    double bubbleArea = 3.14159 * (a.width / 22.0) * (a.width / 22.0);
+    EXPECT_LT(bubblesAfter, bubblesBefore - 2.0 * bubbleArea) << bubblesBefore << " -> " << bubblesAfter;
+    // The launcher is loaded at the bottom.
+    EXPECT_GT(CountVivid(b, 0.8, 1.0), 1000);
+}
+
+TEST_F(WindowPlay, AimingLineIsDrawnWhileTheFingerIsDown) {
+    std::string script = Temp("hold.json");
+    std::string path = "[";
+    for (int i = 0; i < 200; ++i) path += std::string(i ? "," : "") + "[0.8, 0]";
+    Write(script, R"([{"touch": )" + path + "]}]");
+    std::string idle = Temp("idle.png"), aiming = Temp("aiming.png");
+    ASSERT_EQ(RunGame("--level 1 --seed 3 --screenshot " + idle + " --screenshot-after 2 --quit-after 2.1"), 0);
+    ASSERT_EQ(RunGame("--level 1 --seed 3 --play-script " + script + " --screenshot " + aiming +
+                      " --screenshot-after 2 --quit-after 2.1"),
+              0);
+    FrameImage a = Load(idle), b = Load(aiming);
+    // Same seed and moment: between the board and the launcher only the dotted line differs.
+    ASSERT_EQ(a.width, b.width);
+    int changed = 0;
+    for (int y = static_cast<int>(0.4 * a.height); y < static_cast<int>(0.75 * a.height); ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            Rgb p = At(a, x, y), q = At(b, x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++changed;
+        }
+    }
+    EXPECT_GT(changed, 150);
+}
+
+}  // namespace
+}  // namespace qv
