@@ -129,7 +129,8 @@ void ScrollRect::OnBeginDrag(UIPointerEventData& data) {
     RectTransform* c = content.Get();
     if (!view || !c || !IsActiveAndEnabled()) return;
     c->Refresh();
-    pointerStartLocal_ = view->ScreenToLocalPoint(data.position);
+    // From where the finger went down, so the content stays under it once the drag is recognised.
+    pointerStartLocal_ = view->ScreenToLocalPoint(data.pressPosition);
     contentStartPosition_ = c->anchoredPosition;
     dragging_ = true;
 }
