@@ -80,6 +80,7 @@ struct ShotRecorder {
     json entry;
     std::vector<Before> occupied;
     std::vector<Ref<GridCell>> area;
+    Ref<GridCell> landing;
     int scoreBefore = 0;
 
     void Begin(const LevelScene& s) {
@@ -93,6 +94,7 @@ struct ShotRecorder {
         entry["areaSize"] = a ? a->Length() : 0;
         area.clear();
         if (a) for (GridCell* c : a->cells) area.push_back(c);
+        landing = sh.freeTargetGridCell();
         occupied.clear();
         if (grid) {
             for (GridCell* c : grid->GetNotEmptyCells()) {
@@ -106,8 +108,14 @@ struct ShotRecorder {
     json End(const LevelScene& s) {
         open = false;
         json collected = json::array(), fell = json::array();
+        bool landingListed = false;
         for (auto& c : area) {
             if (c && c->IsEmpty()) collected.push_back(Cell(c.Get()));
+            landingListed |= c == landing;
+        }
+        // The shot bubble itself bursts with its group when the area is collected.
+        if (!landingListed && landing && landing->IsEmpty() && !collected.empty()) {
+            collected.push_back(Cell(landing.Get()));
         }
         for (auto& b : occupied) {
             if (!b.inArea && b.cell && b.cell->IsEmpty()) fell.push_back(Cell(b.cell.Get()));
