@@ -56,7 +56,8 @@ void LevelResultBanner::Build() {
     auto* panel = root.AddComponent<SpriteRenderer>();
     panel->sprite = LookupSprite(panelSprite);
     panel->size = panelSize;
-    panel->color = {1.0f, 1.0f, 1.0f, 0.94f};
+    // The panel picture is pale; tinted deep blue it carries white text.
+    panel->color = {0.32f, 0.4f, 0.75f, 0.95f};
     panel->sortingLayer = sortingLayer;
     panel_ = panel;
     title_ = AddText(root, "Title", 0.6f, panelSize.y * 0.27f);
