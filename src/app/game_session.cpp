@@ -82,6 +82,7 @@ bool LoadScript(const std::string& path, std::vector<SimAction>& out) {
 
 int RunHeadless(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script) {
     HeadlessBackend backend;
+    rt.LoadSceneNow(FirstSceneIndex());
     std::unique_ptr<SimDriver> driver;
     std::int64_t frames = opts.maxFrames < 0 ? 1 : opts.maxFrames;
     for (std::int64_t f = 0; f < frames && !rt.QuitRequested(); ++f) {
@@ -109,6 +110,8 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
     SetAudioDevice(audio.get());
     SpriteLibrary art(ArtSettings{.colorBlindSymbols = opts.colorBlindSymbols});
     art.Install();
+    // The scene is built once the pictures can be found.
+    rt.LoadSceneNow(FirstSceneIndex());
 
     SdlBackend* window = backend.get();
     std::unique_ptr<SimDriver> driver;
@@ -177,7 +180,6 @@ int RunGameSession(const GameSessionOptions& opts) {
     GameConstructSet::SetInstance(levels.value());
     MatchPlayer::CurrentLevel = StartLevelIndex(opts.level, levels.value()->LevelCount());
     RegisterGameScenes(rt, levels.value());
-    rt.LoadSceneNow(FirstSceneIndex());
 
 #ifdef QV_HAVE_SDL
     if (!opts.headless) return RunWindow(rt, opts, std::move(script));
