@@ -8,6 +8,7 @@
 #include "art/overlay_art.h"
 #include "art/palette.h"
 #include "art/ui_art.h"
+#include "art/ui_control_art.h"
 #include "platform/log.h"
 #include "platform/sprite_lookup.h"
 
@@ -47,7 +48,8 @@ const std::vector<std::string>& SpriteLibrary::KnownNames() {
         for (const char* s :
              {"stone", "ice", "ice_1", "ice_2", "overlay_chain", "overlay_star", "aim_dot", "selector",
               "target_selector", "effect_pop",
-              "cell", "wall", "ceiling", "panel", "button", "button_blue", "button_red"}) {
+              "cell", "wall", "ceiling", "panel", "button", "button_blue", "button_red", "slider_track",
+              "slider_fill", "slider_knob", "toggle_box", "toggle_check"}) {
             n.emplace_back(s);
         }
         for (int i = 0; i < art::kBackgroundThemes; ++i) n.push_back("background_" + std::to_string(i));
@@ -143,6 +145,7 @@ SpritePtr SpriteLibrary::Paint(const std::string& name) const {
         if (name == "button_red") art::PaintButton(c, Color::Hex(0xFF9A7A), Color::Hex(0xD0382A));
         return c.ToSprite(name, 128.0f);
     }
+    if (SpritePtr control = art::PaintControlSprite(name)) return control;
     return nullptr;
 }
 

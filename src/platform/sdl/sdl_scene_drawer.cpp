@@ -10,6 +10,7 @@
 #include "platform/runtime.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text_renderer.h"
+#include "platform/ui/canvas.h"
 
 namespace qv {
 
@@ -58,6 +59,8 @@ void SdlSceneDrawer::Visit(const GameObject& go) {
         } else if (auto* tr = dynamic_cast<const TextRenderer*>(c.get())) {
             if (!tr->text.empty() && tr->color.a > 0.0f)
                 items_.push_back({tr->sortingLayer, tr->sortingOrder, AgeOf(tr), nullptr, tr});
+        } else if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
+            ui_.AddCanvas(canvas);
         }
     }
     for (const auto& child : go.Children()) Visit(*child);
@@ -66,6 +69,7 @@ void SdlSceneDrawer::Visit(const GameObject& go) {
 void SdlSceneDrawer::Collect(Runtime& rt) {
     // One walk over the tree into a kept vector: no allocation per frame once warmed up.
     items_.clear();
+    ui_.Clear();
     for (const auto& root : rt.Roots()) Visit(*root);
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -94,6 +98,7 @@ void SdlSceneDrawer::Draw(Runtime& rt, const PixelRect& area) {
             DrawText(*it.text, view, area);
         }
     }
+    ui_.Draw(area);
     if (++frames_ % kForgetEvery == 0) {
         ForgetDead();
         sprites_.Purge();

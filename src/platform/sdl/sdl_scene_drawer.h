@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sdl/sdl_textures.h"
+#include "platform/sdl/sdl_ui_drawer.h"
 
 struct SDL_Renderer;
 
@@ -24,7 +25,7 @@ class TextRenderer;
 class SdlSceneDrawer {
 public:
     SdlSceneDrawer(SDL_Renderer* renderer, SdlTextCache& text)
-        : renderer_(renderer), text_(text), sprites_(renderer) {}
+        : renderer_(renderer), text_(text), sprites_(renderer), ui_(renderer, text, sprites_) {}
 
     // Draws into the renderer's current viewport, which is the game area.
     void Draw(Runtime& rt, const PixelRect& area);
@@ -57,6 +58,8 @@ private:
     SDL_Renderer* renderer_;
     SdlTextCache& text_;
     SdlSpriteTextures sprites_;
+    // User-interface canvases, drawn over the world.
+    SdlUiDrawer ui_;
     std::vector<Item> items_;
     // The first frame a renderer was seen stands for its creation order among the others.
     std::unordered_map<const Component*, Seen> seen_;
