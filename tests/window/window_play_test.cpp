@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/sim/sim_command.h"
 #include "platform/sdl/sdl_backend.h"
@@ -21,10 +23,11 @@ void Write(const std::string& path, const std::string& text) { std::ofstream(pat
 bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 // Runs the game binary under its own X server; returns the exit status.
-int RunGame(const std::string& args) {
+int RunGame(const std::string& args, const std::string& env = "", bool sound = false) {
     std::string dataDir = Temp("data");
-    std::string cmd = "rm -rf '" + dataDir + "' && xvfb-run -a -s '-screen 0 720x1280x24' " + std::string(QV_BINARY) +
-                      " --no-sound --data-dir '" + dataDir + "' " + args + " >/dev/null 2>&1";
+    std::string cmd = "rm -rf '" + dataDir + "' && " + env + " xvfb-run -a -s '-screen 0 720x1280x24' " +
+                      std::string(QV_BINARY) + (sound ? "" : " --no-sound") + " --data-dir '" + dataDir + "' " +
+                      args + " >/dev/null 2>&1";
     int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
@@ -121,6 +124,24 @@ TEST_F(WindowPlay, AimingLineIsDrawnWhileTheFingerIsDown) {
         }
     }
     EXPECT_GT(changed, 150);
+}
+
+TEST_F(WindowPlay, SoundReachesTheAudioDevice) {
+    std::string raw = Temp("audio.raw"), script = Temp("sound.json");
+    Write(script, R"([{"angle": 90}, {"angle": 80}])");
+    std::remove(raw.c_str());
+    ASSERT_EQ(RunGame("--level 1 --seed 3 --play-script " + script + " --quit-after 3",
+                      "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + raw + "'", true),
+              0);
+    std::ifstream in(raw, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 44100u);
+    int peak = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        auto v = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) | (static_cast<std::uint8_t>(bytes[i + 1]) << 8));
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    }
+    EXPECT_GT(peak, 1000) << "music and pops should be audible";
 }
 
 }  // namespace
