@@ -7,6 +7,7 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_pointer_listener.h"
 #include "platform/ui/ui_text.h"
 #include "ui_test_scene.h"
 
@@ -123,6 +124,23 @@ TEST_F(UiButtons, LooksFollowTheState) {
     Frame();
     EXPECT_EQ(img->Tint(), b->colors.disabledColor);
     EXPECT_EQ(img->DrawColor().a, b->colors.disabledColor.a);
+}
+
+TEST_F(UiButtons, AnyElementCanListenToTaps) {
+    // A window's dimmed background over a button: taps on it close the window, not the button.
+    int clicks = 0, closes = 0;
+    AddButton("b", canvas->gameObject(), {0, 0})->onClick.Add([&] { ++clicks; });
+    RectTransform& dim = CreateUIElement(rt, "dim", canvas->gameObject());
+    dim.Stretch();
+    dim.gameObject().AddComponent<UIImage>()->color = {0, 0, 0, 0.5f};
+    auto* listener = dim.gameObject().AddComponent<UIPointerListener>();
+    listener->PointerClickEvent.Add([&](const UIPointerEventData&) { ++closes; });
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(clicks, 0);
+    dim.gameObject().SetActive(false);
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(clicks, 1);
 }
 
 using UiToggles = UiScene;

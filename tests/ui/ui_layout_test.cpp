@@ -122,5 +122,20 @@ TEST_F(UiLayout, MovingTheObjectMovesTheAnchoredPosition) {
     EXPECT_NEAR(r.ScreenRect().yMax(), 960.0f - 20.0f + 50.0f, 0.01f);
 }
 
+TEST_F(UiLayout, AnotherParentKeepsThePlaceOnScreen) {
+    RectTransform& left = CreateUIElement(rt, "left", canvas->gameObject(), {200, 200}, {-100, 0});
+    RectTransform& right = CreateUIElement(rt, "right", canvas->gameObject(), {200, 200}, {100, 0});
+    RectTransform& item = CreateUIElement(rt, "item", left.gameObject(), {20, 20}, {10, 10});
+    Frame();  // the new parent has been laid out, as it has in any frame after it was made
+    const Rect before = item.ScreenRect();
+    item.gameObject().SetParent(&right.gameObject());
+    ExpectRect(item.ScreenRect(), before);
+    EXPECT_NEAR(item.anchoredPosition.x, -190.0f, 0.01f);
+    EXPECT_NEAR(item.anchoredPosition.y, 10.0f, 0.01f);
+    // From then on it moves with its new parent.
+    right.anchoredPosition.x += 50;
+    EXPECT_NEAR(item.ScreenRect().x, before.x + 100.0f, 0.01f);
+}
+
 }  // namespace
 }  // namespace qv::uitest

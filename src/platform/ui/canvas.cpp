@@ -19,6 +19,11 @@ void Canvas::LayOut(GameObject& go, RectTransform* parent) {
 
 void Canvas::Awake() {
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+    all_.push_back(this);
+}
+
+void Canvas::OnDestroy() {
+    std::erase(all_, this);
 }
 
 float Canvas::ScaleFactor() const {
@@ -64,16 +69,17 @@ void Canvas::RefreshLayout() {
     for (const auto& child : go.Children()) LayOut(*child, self);
 }
 
-std::vector<Canvas*> Canvas::RootCanvasesBackToFront(Runtime& rt) {
-    std::vector<Canvas*> out;
-    for (Canvas* c : rt.FindObjectsOfType<Canvas>()) {
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
+void Canvas::RootCanvasesBackToFront(Runtime& rt, std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : all_) {
+        if (&c->GetRuntime() == &rt && c->IsAlive() && c->IsActiveAndEnabled() && c->IsRootCanvas()) {
+            out.push_back(c);
+        }
     }
     std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->serial_ < b->serial_;
     });
-    return out;
 }
 
 }  // namespace qv

@@ -45,17 +45,20 @@ public:
     // Order of making among canvases, the tie-break of equal sorting orders.
     std::uint64_t Serial() const { return serial_; }
 
-    // Active root canvases from back to front.
-    static std::vector<Canvas*> RootCanvasesBackToFront(Runtime& rt);
+    // Active root canvases of the runtime from back to front, into a kept vector.
+    static void RootCanvasesBackToFront(Runtime& rt, std::vector<Canvas*>& out);
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     friend class RectTransform;
     void PlaceRoot(RectTransform& rt);
     static void LayOut(GameObject& go, RectTransform* parent);
 
+    // Every canvas alive, so finding them costs nothing per frame.
+    static inline std::vector<Canvas*> all_;
     static inline std::uint64_t nextSerial_ = 0;
     std::uint64_t serial_ = ++nextSerial_;
 };

@@ -60,13 +60,16 @@ void RectTransform::Apply(RectTransform* parent) {
     const Vector2 span = hi - lo;
     size_ = {span.x + sizeDelta.x, span.y + sizeDelta.y};
     const Vector2 reference{lo.x + span.x * pivot.x, lo.y + span.y * pivot.y};
-    Place(reference);
+    Place(reference, &parent->gameObject());
 }
 
-void RectTransform::Place(Vector2 reference) {
+void RectTransform::Place(Vector2 reference, const GameObject* parent) {
     const Vector3 local = gameObject().LocalPosition();
-    // Someone moved the object since the last layout: that movement belongs to anchoredPosition.
-    if (placed_ && (local.x != lastLocal_.x || local.y != lastLocal_.y)) {
+    if (placed_ && parent != lastParent_) {
+        // Moved to another parent, keeping its place on the screen: that place is the truth now.
+        anchoredPosition = Vector2{local.x, local.y} - reference;
+    } else if (placed_ && (local.x != lastLocal_.x || local.y != lastLocal_.y)) {
+        // Someone moved the object since the last layout: that movement belongs to anchoredPosition.
         anchoredPosition += Vector2{local.x - lastLocal_.x, local.y - lastLocal_.y};
     }
     const Vector2 want = reference + anchoredPosition;
@@ -74,6 +77,7 @@ void RectTransform::Place(Vector2 reference) {
         gameObject().SetLocalPosition({want.x, want.y, local.z});
     }
     lastLocal_ = want;
+    lastParent_ = parent;
     placed_ = true;
 }
 

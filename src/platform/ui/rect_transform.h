@@ -9,7 +9,8 @@
 // The layout writes the pivot's place into the object's local position, and a canvas scales its
 // object so that world space under a canvas is screen pixels (origin bottom-left). Moving the
 // object (a tween, SetPosition) after it has been laid out moves anchoredPosition with it, so
-// animations and anchors work together.
+// animations and anchors work together. Moving an element to another parent keeps its place on the
+// screen, provided the new parent has been laid out (any frame after it was made, or Refresh).
 
 #include <array>
 
@@ -20,6 +21,7 @@
 namespace qv {
 
 class Canvas;
+class GameObject;
 
 class RectTransform final : public Component {
 public:
@@ -67,11 +69,12 @@ private:
     friend class Canvas;
     // Lays out this element alone; the parent has been laid out already.
     void Apply(RectTransform* parent);
-    void Place(Vector2 reference);
+    void Place(Vector2 reference, const GameObject* parent);
     Rect CachedRect() const { return {-pivot.x * size_.x, -pivot.y * size_.y, size_.x, size_.y}; }
 
     Vector2 size_{};
     Vector2 lastLocal_{};
+    const GameObject* lastParent_ = nullptr;
     bool placed_ = false;
 };
 

@@ -74,7 +74,8 @@ float UIEventSystem::DragThresholdPixels() const {
 void UIEventSystem::Update() {
     if (!current_) current_ = this;
     if (current_.Get() != this) return;
-    for (Canvas* c : Canvas::RootCanvasesBackToFront(GetRuntime())) c->RefreshLayout();
+    Canvas::RootCanvasesBackToFront(GetRuntime(), canvases_);
+    for (Canvas* c : canvases_) c->RefreshLayout();
     const Input& in = GetRuntime().GetInput();
     const Vector2 pos = in.MousePosition();
     if (in.GetMouseButtonDown(0)) {

@@ -9,6 +9,7 @@
 // click. The touch pad asks HitAt whether a press lands on the interface (see UITouchBridge).
 
 #include <optional>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/ui_raycaster.h"
 
 namespace qv {
+
+class Canvas;
 
 // What covers a screen point, as the play field's touch layer needs it.
 struct UIPointerHit {
@@ -63,6 +66,7 @@ private:
     Ref<Component> click_;
     Ref<Component> drag_;
     Vector2 lastPos_;
+    std::vector<Canvas*> canvases_;
 };
 
 }  // namespace qv

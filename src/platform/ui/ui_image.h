@@ -4,6 +4,8 @@
 // vertically or as a sweep around the centre (star strips, progress bars, countdown rings); sliced
 // images keep their border pixels unstretched so one panel picture fits any size.
 
+#include <cmath>
+
 #include "platform/math.h"
 #include "platform/sprite.h"
 #include "platform/ui/ui_graphic.h"
@@ -38,7 +40,7 @@ public:
     ImageBorder border;
     float borderScale = 1.0f;
 
-    float FillAmount() const { return Mathf::Clamp01(fillAmount); }
+    float FillAmount() const { return std::isfinite(fillAmount) ? Mathf::Clamp01(fillAmount) : 0.0f; }
     // Sizes the element to the sprite's pixels (one canvas unit each).
     void SetNativeSize();
 };

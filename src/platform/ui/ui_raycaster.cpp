@@ -1,5 +1,7 @@
 #include "platform/ui/ui_raycaster.h"
 
+#include <vector>
+
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/ui/canvas.h"
@@ -39,7 +41,8 @@ std::optional<UIRaycastResult> RaycastCanvas(Canvas& canvas, Vector2 screenPos) 
 }
 
 std::optional<UIRaycastResult> RaycastUI(Runtime& rt, Vector2 screenPos) {
-    const auto canvases = Canvas::RootCanvasesBackToFront(rt);
+    std::vector<Canvas*> canvases;
+    Canvas::RootCanvasesBackToFront(rt, canvases);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (auto hit = RaycastCanvas(**it, screenPos)) return hit;
     }
