@@ -6,35 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/sim/sim_command.h"
+#include "sim_run.h"
 
 namespace qv {
 namespace {
 
+using namespace sim_test;
 using nlohmann::json;
-
-std::string WriteTemp(const std::string& name, const std::string& text) {
-    std::string path = ::testing::TempDir() + name;
-    std::ofstream(path) << text;
-    return path;
-}
-
-struct SimRun {
-    int status;
-    json out;
-    std::string err;
-};
-
-SimRun RunSim(const std::vector<std::string>& args) {
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    int status = RunSimCommand(args);
-    std::string out = ::testing::internal::GetCapturedStdout();
-    std::string err = ::testing::internal::GetCapturedStderr();
-    SimRun r{status, json(), err};
-    if (status == 0) r.out = json::parse(out);
-    return r;
-}
 
 // A small level: a small cluster hanging from the middle of the ceiling,
 // all of one colour, so every shot joins it.

@@ -5,6 +5,7 @@
 #include "levelplay/board/game_board.h"
 #include "levelplay/grid/match_grid.h"
 #include "levelplay/objects/main_object.h"
+#include "levelplay/result/win_controller.h"
 #include "platform/camera.h"
 #include "platform/runtime.h"
 #include "scenes/level_scene.h"
@@ -29,6 +30,11 @@ bool SimDriver::BoardIdle() const {
     GameBoard* b = scene_.board;
     if (!b || !b->Started()) return false;
     if (b->ResultShowed()) return true;
+    // A won or lost level is not over until the board has shown its result.
+    if (scene_.winController) {
+        GameResult r = scene_.winController->Result();
+        if (r == GameResult::Win || r == GameResult::Loose) return false;
+    }
     return GameBoard::GState == GameState::Shooting && MainObject::FallDownCount <= 0;
 }
 
