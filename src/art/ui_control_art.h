@@ -14,7 +14,8 @@ namespace qv::art {
 // The control picture of this name ("slider_track", "slider_fill", "slider_knob", "toggle_box",
 // "toggle_check"), or nullptr for any other name.
 SpritePtr PaintControlSprite(const std::string& name);
-// The border to slice the bars by, in their pixels: the rounded ends stay round at any length.
+// The left and right border to slice the bars by, in their pixels: the rounded ends stay round at
+// any length. The bars are one rounded end high, so they take no top or bottom border.
 inline constexpr float kSliderBarBorder = 20.0f;
 
 void PaintSliderTrack(Canvas& c);
