@@ -42,7 +42,9 @@ void PaintPopRing(Canvas& c) {
             float sx = 0.9f * std::cos(a) - x, sy = 0.9f * std::sin(a) - y;
             sparkle = std::max(sparkle, Coverage(Length(sx, sy) - 0.07f, px1));
         }
-        float a = std::max({ring * 0.9f, halo, sparkle});
+        // A faint flash fills the middle for the first moment of the burst.
+        float flash = 0.3f * (1.0f - Smoothstep(0.0f, 0.6f, d));
+        float a = std::max({ring * 0.9f, halo, sparkle, flash});
         return Color{1.0f, 0.98f, 0.9f, a};
     });
 }

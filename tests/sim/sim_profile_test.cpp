@@ -37,12 +37,12 @@ protected:
         dataDir = ::testing::TempDir() + "qv_sim_profile_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(dataDir);
-        shot = WriteTemp("sim_profile_shot.json", R"([{"angle": 90}])");
+        shot = WriteTemp(Name() + "_shot.json", R"([{"angle": 90}])");
     }
     void TearDown() override { std::filesystem::remove_all(dataDir); }
 
     SimRun Play(const char* level, const std::string& script, const std::string& clock = "01/01/2026 12:00:00") {
-        std::string file = WriteTemp("sim_profile_level.json", level);
+        std::string file = WriteTemp(Name() + "_level.json", level);
         std::vector<std::string> args{"--level", file, "--data-dir", dataDir, "--clock", clock, "--seed", "2"};
         if (!script.empty()) {
             args.push_back("--script");
@@ -52,6 +52,9 @@ protected:
         EXPECT_EQ(r.status, 0) << r.err;
         return r;
     }
+
+    // Tests run in parallel processes: every file of a test carries its name.
+    static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
     std::string dataDir, shot;
 };

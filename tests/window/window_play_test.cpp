@@ -16,7 +16,11 @@
 namespace qv {
 namespace {
 
-std::string Temp(const std::string& name) { return ::testing::TempDir() + "qv_window_" + name; }
+// Tests run in parallel processes: every file of a test carries its name.
+std::string Temp(const std::string& name) {
+    return ::testing::TempDir() + "qv_window_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+           "_" + name;
+}
 
 void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
