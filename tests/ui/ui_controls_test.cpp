@@ -143,6 +143,20 @@ TEST_F(UiButtons, AnyElementCanListenToTaps) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiButtons, OneEventSystemPerSceneSendsTheClicks) {
+    int clicks = 0;
+    AddButton("b", canvas->gameObject(), {0, 0})->onClick.Add([&] { ++clicks; });
+    UIEventSystem* second = rt.CreateObject("second").AddComponent<UIEventSystem>();
+    EXPECT_EQ(UIEventSystem::Current(), events);
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(clicks, 1);  // not twice
+    rt.Destroy(&events->gameObject());
+    Frame();
+    EXPECT_EQ(UIEventSystem::Current(), second);
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(clicks, 2);
+}
+
 using UiToggles = UiScene;
 
 TEST_F(UiToggles, OnlyTheUsersChangeIsAnnounced) {

@@ -18,7 +18,7 @@ RectTransform& Selectable::rectTransform() const {
 
 bool Selectable::IsPressed() const {
     if (!pointerDown_ || !IsInteractable()) return false;
-    const UIEventSystem* es = UIEventSystem::Current();
+    const UIEventSystem* es = UIEventSystem::Of(GetRuntime());
     return es && es->IsPointerOver(gameObject());
 }
 

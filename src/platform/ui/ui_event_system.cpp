@@ -35,16 +35,25 @@ GameObject* ObjectOf(const Ref<Component>& ref) {
 
 }  // namespace
 
+UIEventSystem* UIEventSystem::Of(const Runtime& rt) {
+    for (UIEventSystem* es : all_) {
+        if (&es->GetRuntime() == &rt && es->IsAlive()) return es;
+    }
+    return nullptr;
+}
+
 UIEventSystem* UIEventSystem::Current() {
-    return current_.Get();
+    const Runtime* rt = Runtime::CurrentOrNull();
+    return rt ? Of(*rt) : nullptr;
 }
 
 void UIEventSystem::Awake() {
-    if (current_) {
-        Log::Warn("a second UI event system on '", gameObject().Name(), "' stays idle");
-        return;
-    }
-    current_ = this;
+    if (Of(GetRuntime())) Log::Warn("a second UI event system on '", gameObject().Name(), "' stays idle");
+    all_.push_back(this);
+}
+
+void UIEventSystem::OnDestroy() {
+    std::erase(all_, this);
 }
 
 void UIEventSystem::OnDisable() {
@@ -72,8 +81,7 @@ float UIEventSystem::DragThresholdPixels() const {
 }
 
 void UIEventSystem::Update() {
-    if (!current_) current_ = this;
-    if (current_.Get() != this) return;
+    if (Of(GetRuntime()) != this) return;
     Canvas::RootCanvasesBackToFront(GetRuntime(), canvases_);
     for (Canvas* c : canvases_) c->RefreshLayout();
     const Input& in = GetRuntime().GetInput();

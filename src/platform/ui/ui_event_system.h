@@ -20,6 +20,7 @@
 namespace qv {
 
 class Canvas;
+class Runtime;
 
 // What covers a screen point, as the play field's touch layer needs it.
 struct UIPointerHit {
@@ -30,9 +31,10 @@ struct UIPointerHit {
 
 class UIEventSystem final : public Component {
 public:
-    // The scene's event system: the first one made that is still alive; a second one stays idle
-    // until the first is gone.
+    // The scene's event system (of the current runtime): the first one made that is still alive;
+    // a second one stays idle until the first is gone.
     static UIEventSystem* Current();
+    static UIEventSystem* Of(const Runtime& rt);
     // The element at a screen point for the touch layer, through the current event system.
     static std::optional<UIPointerHit> HitAt(Vector2 screenPos);
 
@@ -47,6 +49,7 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -58,7 +61,7 @@ private:
     void Hover(Vector2 pos);
     float DragThresholdPixels() const;
 
-    static inline Ref<UIEventSystem> current_;
+    static inline std::vector<UIEventSystem*> all_;
     UIPointerEventData data_;
     bool pressing_ = false;
     bool eligibleForClick_ = false;
