@@ -50,17 +50,22 @@ int StartLevelIndex(int askedNumber, int levelCount) {
     return top + 1;
 }
 
+// Frame times; the first frames paint the pictures and synthesise the sounds, so they are reported
+// apart as the warm-up.
 struct FrameStats {
+    static constexpr std::size_t kWarmUp = 30;
     std::vector<double> ms;
     void Print() const {
-        if (ms.empty()) return;
-        auto sorted = ms;
+        if (ms.size() <= kWarmUp) return;
+        double warm = *std::max_element(ms.begin(), ms.begin() + kWarmUp);
+        std::vector<double> steady(ms.begin() + kWarmUp, ms.end());
+        auto sorted = steady;
         std::sort(sorted.begin(), sorted.end());
         double sum = 0;
-        for (double v : ms) sum += v;
-        std::printf("frames: %zu  median %.3f ms  p95 %.3f ms  worst %.3f ms  mean %.3f ms\n", ms.size(),
-                    sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100], sorted.back(),
-                    sum / static_cast<double>(ms.size()));
+        for (double v : steady) sum += v;
+        std::printf("frames: %zu  median %.3f ms  p95 %.3f ms  worst %.3f ms  mean %.3f ms  (warm-up worst %.3f ms)\n",
+                    steady.size(), sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100], sorted.back(),
+                    sum / static_cast<double>(steady.size()), warm);
     }
 };
 
