@@ -102,6 +102,26 @@ TEST_F(UiScroll, NormalizedPositionRoundTripsAndShowsAButton) {
     EXPECT_NEAR(Scrolled(), 1400.0f, 0.01f);
 }
 
+TEST_F(UiScroll, TheWheelScrollsTheViewUnderThePointer) {
+    scroll->movementType = MovementType::Clamped;
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    Frame();
+    auto wheel = [this](Vector2 at, float steps) {
+        rt.GetInput().SetPointer(false, at);
+        rt.GetInput().SetScroll(steps);
+        Frame();
+        rt.GetInput().SetScroll(0.0f);
+    };
+    wheel(Screen({0, 0}), 1.0f);  // away from the user: what lies above comes into view
+    EXPECT_NEAR(Scrolled(), 700.0f - 40.0f, 0.01f);
+    wheel(Screen({0, 0}), -3.0f);
+    EXPECT_NEAR(Scrolled(), 700.0f + 80.0f, 0.01f);
+    wheel(Screen({0, 400}), 5.0f);  // beside the view: nothing
+    EXPECT_NEAR(Scrolled(), 780.0f, 0.01f);
+    wheel(Screen({0, 0}), 100.0f);  // clamped at the top
+    EXPECT_NEAR(Scrolled(), 0.0f, 0.01f);
+}
+
 TEST_F(UiScroll, DraggingFromAButtonScrollsInsteadOfClicking) {
     scroll->SetVerticalNormalizedPosition(0.0f);
     Frame();
