@@ -133,5 +133,39 @@ TEST_F(SdlUiDraw, MasksClipTheirChildrenAndLaterCanvasesDrawOnTop) {
     EXPECT_TRUE(Near(At(img, 270, 480), {255, 0, 255}));  // the higher canvas
 }
 
+TEST_F(SdlUiDraw, LongTextsBreakBetweenWordsInsideTheirBox) {
+    RectTransform& box = CreateUIElement(rt, "message", canvas->gameObject(), {200, 200}, {0, 0});
+    UIText* text = box.gameObject().AddComponent<UIText>();
+    text->text = "WWW WWW WWW";
+    text->fontSize = 30;
+    text->color = Color::White();
+    auto darkRows = [&](const FrameImage& img, int& left, int& right) {
+        int rows = 0;
+        left = 540;
+        right = 0;
+        for (int y = 380; y < 580; ++y) {
+            bool any = false;
+            for (int x = 0; x < 540; ++x) {
+                if (At(img, x, y).r > 180) {
+                    any = true;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            rows += any ? 1 : 0;
+        }
+        return rows;
+    };
+    int left = 0, right = 0;
+    const int wrappedRows = darkRows(Frame(), left, right);
+    // Every line stays inside the 200-pixel box around the middle.
+    EXPECT_GE(left, 170);
+    EXPECT_LE(right, 370);
+    text->wrap = false;
+    const int oneLineRows = darkRows(Frame(), left, right);
+    EXPECT_GT(wrappedRows, oneLineRows + oneLineRows / 2);  // two lines or more
+    EXPECT_LT(left, 170);
+}
+
 }  // namespace
 }  // namespace qv

@@ -252,25 +252,19 @@ void SdlUiDrawer::DrawText(UIText& text) {
     if (px < 1.0f) return;
     const int size = static_cast<int>(std::lround(px));
 
-    lines_.clear();
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.text.find('\n', from)) != std::string::npos; from = at + 1) {
-        lines_.push_back(text.text.substr(from, at - from));
-    }
-    lines_.push_back(text.text.substr(from));
-
     const SDL_FRect box = ToSdl(screen);
+    const std::vector<std::string>& lines = LinesOf(text, size, box.w);
     const float advance = text.lineSpacing * px;
     float lineH = px * 1.2f;
-    for (const std::string& line : lines_) {
+    for (const std::string& line : lines) {
         if (TextTexture t = text_.Get(line, size, text.bold); t.texture) {
             lineH = static_cast<float>(t.height);
             break;
         }
     }
-    const float blockH = lineH + advance * static_cast<float>(lines_.size() - 1);
+    const float blockH = lineH + advance * static_cast<float>(lines.size() - 1);
     float y = box.y + (box.h - blockH) * (1.0f - text.VerticalShare());
-    for (const std::string& line : lines_) {
+    for (const std::string& line : lines) {
         const TextTexture t = text_.Get(line, size, text.bold);
         if (t.texture) {
             const float w = static_cast<float>(t.width);
@@ -290,6 +284,56 @@ void SdlUiDrawer::DrawText(UIText& text) {
         }
         y += advance;
     }
+}
+
+float SdlUiDrawer::LineWidth(const std::string& line, int pixelSize, bool bold) {
+    return static_cast<float>(text_.Get(line, pixelSize, bold).width);
+}
+
+const std::vector<std::string>& SdlUiDrawer::LinesOf(const UIText& text, int pixelSize, float width) {
+    const int w = static_cast<int>(std::lround(width));
+    Wrapped& entry = wrapped_[&text];
+    if (entry.alive == text.AliveToken() && entry.text == text.text && entry.pixelSize == pixelSize &&
+        entry.width == w && entry.bold == text.bold && entry.wrap == text.wrap) {
+        return entry.lines;
+    }
+    if (wrapped_.size() > 512) {
+        std::erase_if(wrapped_, [&](const auto& kv) {
+            return kv.first != &text && !(kv.second.alive && *kv.second.alive);
+        });
+    }
+    Wrapped& e = wrapped_[&text];
+    e = Wrapped{text.AliveToken(), text.text, pixelSize, w, text.bold, text.wrap, {}};
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t at = text.text.find('\n', from);
+        const std::string paragraph =
+            text.text.substr(from, at == std::string::npos ? std::string::npos : at - from);
+        if (!text.wrap || paragraph.empty() || LineWidth(paragraph, pixelSize, text.bold) <= width) {
+            e.lines.push_back(paragraph);
+        } else {
+            // Greedy: as many words as fit; a single word wider than the box gets a line of its own.
+            std::string line;
+            std::size_t start = 0;
+            while (start <= paragraph.size()) {
+                std::size_t end = paragraph.find(' ', start);
+                if (end == std::string::npos) end = paragraph.size();
+                const std::string word = paragraph.substr(start, end - start);
+                const std::string candidate = line.empty() ? word : line + " " + word;
+                if (!line.empty() && LineWidth(candidate, pixelSize, text.bold) > width) {
+                    e.lines.push_back(line);
+                    line = word;
+                } else {
+                    line = candidate;
+                }
+                start = end + 1;
+            }
+            e.lines.push_back(line);
+        }
+        if (at == std::string::npos) break;
+        from = at + 1;
+    }
+    return e.lines;
 }
 
 }  // namespace qv

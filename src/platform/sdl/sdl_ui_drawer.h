@@ -3,7 +3,9 @@
 // and texts in hierarchy order, children of a RectMask clipped to its rectangle. The scene drawer
 // hands over the root canvases it meets during its walk of the scene.
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sprite.h"
@@ -46,6 +48,10 @@ private:
     void DrawRadial(UIImage& image, SDL_Texture* tex, const SDL_FRect& dst);
     void DrawText(UIText& text);
     SDL_FRect ToSdl(const Rect& screen) const;
+    // The text's lines at this pixel size and width, broken between words; kept per text until the
+    // text, size or width changes, so measuring happens once.
+    const std::vector<std::string>& LinesOf(const UIText& text, int pixelSize, float width);
+    float LineWidth(const std::string& line, int pixelSize, bool bold);
 
     SDL_Renderer* renderer_;
     SdlTextCache& text_;
@@ -54,7 +60,16 @@ private:
     SpritePtr white_;
     float areaHeight_ = 0.0f;
     Clip applied_;
-    std::vector<std::string> lines_;
+    struct Wrapped {
+        std::shared_ptr<bool> alive;
+        std::string text;
+        int pixelSize = 0;
+        int width = 0;
+        bool bold = false;
+        bool wrap = false;
+        std::vector<std::string> lines;
+    };
+    std::unordered_map<const UIText*, Wrapped> wrapped_;
 };
 
 }  // namespace qv

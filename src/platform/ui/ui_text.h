@@ -1,5 +1,6 @@
 #pragma once
-// A text inside its element's rectangle, drawn with the back end's font. Lines break at '\n' only.
+// A text inside its element's rectangle, drawn with the back end's font. Lines break at '\n' and,
+// when wrap is on, between words where a line would be wider than the rectangle.
 // Texts do not take the pointer unless asked, so captions and counters never block what lies
 // under them.
 
@@ -29,6 +30,7 @@ public:
     // Height of the font's em square in canvas units.
     float fontSize = 28.0f;
     bool bold = false;
+    bool wrap = true;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     // Distance between line starts as a share of the font size.
     float lineSpacing = 1.15f;
