@@ -99,6 +99,7 @@ void UIEventSystem::Update() {
 }
 
 void UIEventSystem::Hover(Vector2 pos) {
+    hoverGeneration_ = GameObject::TransformGeneration();
     auto hit = RaycastAt(pos);
     data_.pointerCurrentRaycast = hit ? hit->gameObject : Ref<GameObject>{};
 }
@@ -123,7 +124,11 @@ void UIEventSystem::Move(Vector2 pos) {
     data_.delta = pos - lastPos_;
     data_.position = pos;
     lastPos_ = pos;
-    Hover(pos);
+    // A still finger is still over the same element, unless the interface moved under it.
+    if (data_.delta.x != 0.0f || data_.delta.y != 0.0f ||
+        GameObject::TransformGeneration() != hoverGeneration_) {
+        Hover(pos);
+    }
     if (drag_ && !data_.dragging && Vector2::Distance(pos, data_.pressPosition) >= DragThresholdPixels()) {
         data_.dragging = true;
         if (auto* h = Live<IBeginDragHandler>(drag_)) h->OnBeginDrag(data_);

@@ -8,6 +8,7 @@
 // (a scroll view around a button) takes the press over and the button gets its pointer up and no
 // click. The touch pad asks HitAt whether a press lands on the interface (see UITouchBridge).
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,7 @@ private:
     Ref<Component> click_;
     Ref<Component> drag_;
     Vector2 lastPos_;
+    std::uint64_t hoverGeneration_ = 0;
     std::vector<Canvas*> canvases_;
 };
 
