@@ -8,6 +8,12 @@ void Toggle::Start() {
     ShowState();
 }
 
+void Toggle::Update() {
+    Selectable::Update();
+    // The check mark may have been set after the state.
+    ShowState();
+}
+
 void Toggle::SetIsOn(bool on, bool notify) {
     if (isOn_ == on) {
         ShowState();
@@ -24,7 +30,8 @@ void Toggle::OnPointerClick(UIPointerEventData&) {
 }
 
 void Toggle::ShowState() {
-    if (UIGraphic* g = graphic.Get()) g->SetEnabled(isOn_);
+    UIGraphic* g = graphic.Get();
+    if (g && g->Enabled() != isOn_) g->SetEnabled(isOn_);
 }
 
 }  // namespace qv

@@ -24,6 +24,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void ShowState();
