@@ -101,6 +101,15 @@ bool SdlBackend::Open(std::string& error) {
         return false;
     }
     m.videoStarted = true;
+    // Without a display SDL falls back to drivers that show nothing; a player would face a game
+    // running where nobody can see it. Those drivers are only for whoever asks for them by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    std::string current = driver ? driver : "";
+    if ((current == "dummy" || current == "offscreen" || current == "evdev") && !(asked && *asked)) {
+        error = "no display to open a window on (video driver '" + current + "'); is DISPLAY or WAYLAND_DISPLAY set?";
+        return false;
+    }
     m.imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
