@@ -45,8 +45,8 @@ GridCell* PFRaiseObject::CellInColumn(GridCell* rowCell, int column) const {
 }
 
 void PFRaiseObject::InitStart() {
-    GameBoard* board = Board();
-    grid = board ? board->CurrentGrid() : nullptr;
+    // Without a board (a test, a tool) the grid set beforehand is used.
+    if (GameBoard* board = Board()) grid = board->CurrentGrid();
     if (!grid) return;
     gameObject().SetActive(true);
 
@@ -73,7 +73,7 @@ void PFRaiseObject::InitStart() {
 Routine PFRaiseObject::Entrance() {
     co_await WaitUntil{[this] {
         GameBoard* b = Board();
-        return b && b->Started();
+        return !b || b->Started();
     }};
     GridCell* start = anchored.Get();
     if (!start) co_return;
