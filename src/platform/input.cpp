@@ -40,6 +40,8 @@ void Input::BeginFrame() {
 
     prevKeys_ = keys_;
     keys_ = rawKeys_;
+    scroll_ = rawScroll_;
+    rawScroll_ = 0.0f;
 }
 
 }  // namespace qv

@@ -29,7 +29,9 @@ public:
     void SetPointer(bool down, Vector2 screenPos);
     void AddSecondTouch(Vector2 screenPos);  // for multi-touch back ends; cleared each frame
     void SetKey(Key key, bool down);
-    void SetScroll(float delta) { scroll_ = delta; }
+    // Wheel movement since the last frame (up positive); it adds up until the frame starts.
+    void AddScroll(float delta) { rawScroll_ += delta; }
+    void SetScroll(float delta) { rawScroll_ = delta; }
     // Called by the runtime at the start of a frame: turns raw state into this frame's phases.
     void BeginFrame();
 
@@ -58,6 +60,7 @@ private:
     std::vector<Touch> touches_;
     std::array<bool, static_cast<std::size_t>(Key::Count)> keys_{}, prevKeys_{};
     float scroll_ = 0.0f;
+    float rawScroll_ = 0.0f;
 };
 
 }  // namespace qv

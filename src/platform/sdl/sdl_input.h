@@ -29,6 +29,7 @@ public:
     void Feed(Input& input);
 
 private:
+    float scroll_ = 0.0f;  // wheel steps since the last feed
     Vector2 ToScreen(float drawableX, float drawableY, const PointerMapping& map) const;
     void Press(bool down);
     void SetKey(Key k, bool down);
