@@ -8,7 +8,9 @@
 #include "platform/runtime.h"
 #include "platform/sprite_lookup.h"
 #include "platform/sprite_renderer.h"
+#include "platform/ui/ui_event_system.h"
 #include "presentation/touch/touch_pad.h"
+#include "presentation/ui/ui_touch_bridge.h"
 #include "presentation/touch/touch_pad_state.h"
 #include "progression/profile/board_profile.h"
 #include "progression/lives/infinite_life_timer.h"
@@ -84,6 +86,11 @@ LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     bgRenderer->size = {config.viewHalfHeight * 2.0f * aspect, config.viewHalfHeight * 2.0f};
 
     GameObject& container = rt.CreateObject("GridContainer");
+
+    // The interface takes the presses that land on it before the play field sees them.
+    GameObject& events = rt.CreateObject("EventSystem");
+    events.AddComponent<UIEventSystem>();
+    events.AddComponent<UITouchBridge>();
 
     GameObject& padObj = rt.CreateObject("TouchPad");
     scene.touchPad = padObj.AddComponent<TouchPad>();
