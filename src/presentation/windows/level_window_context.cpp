@@ -1,0 +1,34 @@
+#include "presentation/windows/level_window_context.h"
+
+#include "levelplay/data/level_construct_set.h"
+#include "levelplay/data/mission_construct.h"
+#include "progression/analytics_log.h"
+#include "progression/profile/match_player.h"
+
+namespace qv {
+
+MatchPlayer* LevelWindowContext::Player() const {
+    if (MatchPlayer* p = player.Get()) return p;
+    return MatchPlayer::Instance();
+}
+
+int LevelWindowContext::LevelNumber() {
+    return MatchPlayer::CurrentLevel + 1;
+}
+
+std::string LevelWindowContext::MissionDescription() const {
+    MatchPlayer* p = Player();
+    LevelConstructSet* level = p ? p->LcSet() : nullptr;
+    return level ? level->LevelMission().Description() : std::string();
+}
+
+void LevelWindowContext::LoadScene(int buildIndex) const {
+    if (loadScene) loadScene(buildIndex);
+}
+
+void LevelWindowContext::LogEvent(const std::string& name, const std::string& key,
+                                  const std::string& value) const {
+    if (analytics) analytics->LogEvent(name, {{key, value}});
+}
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+#pragma once
+// One call that gives a level scene its windows: the popup canvas with the GuiController (and the
+// scene's pointer routing when it has none yet), the message, victory, failure, almost-lost,
+// mission and coin-shop templates, and what the board's fields take.
+
+#include <functional>
+#include <memory>
+
+#include "platform/template.h"
+#include "presentation/windows/level_window_context.h"
+#include "presentation/windows/window_templates.h"
+
+namespace qv {
+
+class GameObject;
+class GuiController;
+class IAdsService;
+class IAnalyticsLog;
+class IPopups;
+class MatchPlayer;
+class Runtime;
+class WinController;
+
+struct LevelWindowsSettings {
+    MatchPlayer* player = nullptr;
+    WinController* winController = nullptr;
+    GameObject* board = nullptr;
+    // Unset: an owned NoAds (every rewarded video fails, no interstitial).
+    IAdsService* ads = nullptr;
+    IAnalyticsLog* analytics = nullptr;
+    // Scene changes by build index (1 map, 2 level, 3 after the last level).
+    std::function<void(int buildIndex)> loadScene;
+    std::function<void()> forceStopMusic;
+    std::function<void()> playCurrentMusic;
+    std::function<void(const std::string& clip)> playSound;
+    std::function<std::vector<MissionCharacter>()> levelCharacters;
+    AlmostOfferSettings almost;
+    // Above the play field and its header.
+    int canvasSortingOrder = 50;
+};
+
+struct LevelWindows {
+    GuiController* gui = nullptr;
+    // For GameBoard::popups, GameBoard::missionWindow and GameBoard::almostPU.
+    IPopups* popups = nullptr;
+    Template missionWindow;
+    Template almostPU;
+    std::shared_ptr<LevelWindowContext> context;
+};
+
+LevelWindows InstallLevelWindows(Runtime& rt, const LevelWindowsSettings& settings);
+
+}  // namespace qv

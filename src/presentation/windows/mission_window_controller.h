@@ -1,0 +1,39 @@
+#pragma once
+// The window before play: the level number, the mission, the time limit on timed levels and the
+// level's character, which the player may switch between the available ones.
+
+#include <memory>
+#include <vector>
+
+#include "platform/object_ref.h"
+#include "presentation/popups/pop_ups_controller.h"
+#include "presentation/windows/level_window_context.h"
+
+namespace qv {
+
+class Button;
+class UIImage;
+class UIText;
+
+class MissionWindowController final : public PopUpsController {
+public:
+    std::shared_ptr<LevelWindowContext> context;
+    Ref<UIText> descriptionText;
+    Ref<UIImage> characterImage;
+    Ref<GameObject> TimeLevelGO;
+    Ref<UIText> timeLimitText;
+    Ref<UIText> levelNumberText;
+    Ref<Button> nextButton;
+    Ref<Button> prevButton;
+    std::vector<MissionCharacter> characters;
+    int currentCharacter = -1;
+
+    void RefreshWindow() override;
+    void Play_Click();
+    void Cancel_Click();
+    void UpdateCharacter();
+    void NextCharacter();
+    void PrevCharacter();
+};
+
+}  // namespace qv

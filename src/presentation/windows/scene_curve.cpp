@@ -1,0 +1,68 @@
+#include "presentation/windows/scene_curve.h"
+
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "presentation/tween/simple_tween.h"
+
+namespace qv {
+
+namespace {
+
+Vector2 CatmullRom(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, float t) {
+    float t2 = t * t, t3 = t2 * t;
+    return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
+            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
+           0.5f;
+}
+
+}  // namespace
+
+float SceneCurve::Length() const {
+    const std::size_t n = handles.size();
+    float length = 0.0f;
+    if (n < 2) return 0.0f;
+    for (std::size_t i = 0; i < n; ++i) length += (handles[(i + 1) % n] - handles[i]).Magnitude();
+    return length;
+}
+
+Vector2 SceneCurve::GetPosition(float d) const {
+    const int n = static_cast<int>(handles.size());
+    if (n == 0) return {};
+    const float length = Length();
+    if (n == 1 || length <= 0.0f || !std::isfinite(d)) return handles[0];
+    // Exactly the full length stays the end of the last segment instead of wrapping to 0.
+    if (d != length) {
+        d = std::fmod(d, length);
+        if (d < 0.0f) d += length;
+    }
+    auto at = [&](int i) { return handles[static_cast<std::size_t>(((i % n) + n) % n)]; };
+    float start = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        float segment = (at(i + 1) - at(i)).Magnitude();
+        float end = start + segment;
+        if (d <= end || i == n - 1) {
+            float t = segment > 0.0f ? Mathf::Clamp01((d - start) / segment) : 0.0f;
+            return CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2), t);
+        }
+        start = end;
+    }
+    return handles[0];
+}
+
+void SceneCurve::MoveAlongPath(GameObject& object, GameObject& reference, float time, float delay,
+                               EaseAnim ease, std::function<void()> completeCallBack) {
+    Ref<GameObject> obj(&object), ref(&reference);
+    Ref<SceneCurve> self(this);
+    SimpleTween::Value(&object, 0.0f, Length(), time)
+        .SetEase(ease)
+        .SetDelay(delay)
+        .SetOnUpdate([obj, ref, self](float d) {
+            if (!obj || !ref || !self) return;
+            Vector2 p = self->GetPosition(d);
+            obj->SetPosition(ref->TransformPoint({p.x, p.y, 0.0f}));
+        })
+        .AddCompleteCallBack(std::move(completeCallBack));
+}
+
+}  // namespace qv

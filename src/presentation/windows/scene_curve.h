@@ -1,0 +1,30 @@
+#pragma once
+// A closed path through handle points (in the local space of a reference element), followed by
+// distance: uniform Catmull-Rom between the handles, its length measured along the straight
+// segments between them, the last handle joined back to the first.
+
+#include <functional>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "presentation/tween/ease_anim.h"
+
+namespace qv {
+
+class GameObject;
+
+class SceneCurve final : public Component {
+public:
+    std::vector<Vector2> handles;
+
+    float Length() const;
+    // The point at distance d along the path, in the reference's local space.
+    Vector2 GetPosition(float d) const;
+    // Moves the object along the path (placed through the reference's transform) from distance 0
+    // to Length over time seconds; the tween belongs to the object.
+    void MoveAlongPath(GameObject& object, GameObject& reference, float time, float delay, EaseAnim ease,
+                       std::function<void()> completeCallBack);
+};
+
+}  // namespace qv
