@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/background_art.h"
+#include "art/booster_art.h"
 #include "art/bubble_art.h"
 #include "art/canvas.h"
 #include "art/overlay_art.h"
@@ -53,6 +54,7 @@ const std::vector<std::string>& SpriteLibrary::KnownNames() {
             n.emplace_back(s);
         }
         for (int i = 0; i < art::kBackgroundThemes; ++i) n.push_back("background_" + std::to_string(i));
+        for (const std::string& name : art::BoosterSpriteNames()) n.push_back(name);
         return n;
     }();
     return names;
@@ -146,6 +148,7 @@ SpritePtr SpriteLibrary::Paint(const std::string& name) const {
         return c.ToSprite(name, 128.0f);
     }
     if (SpritePtr control = art::PaintControlSprite(name)) return control;
+    if (SpritePtr booster = art::PaintBoosterSprite(name, bp)) return booster;
     return nullptr;
 }
 

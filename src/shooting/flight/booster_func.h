@@ -8,13 +8,20 @@
 
 #include "levelplay/collect/cells_group.h"
 #include "platform/component.h"
+#include "platform/object_ref.h"
 
 namespace qv {
 
+class CircleCollider2D;
 class GridCell;
+class MatchGrid;
+class SpriteRenderer;
 
 class BoosterFunc : public Component {
 public:
+    // How long a landed ball stays before it goes (its area is collected meanwhile).
+    static constexpr float kLandedBallLifetime = 0.05f;
+
     std::string name;
 
     // The base area is empty.
@@ -23,6 +30,25 @@ public:
     virtual void Apply(GridCell* gCell, std::function<void()> completeCallBack);
     virtual bool ActivateApply() { return false; }
     virtual bool CanApply(GridCell* gCell);
+
+    // The ball's own picture and circle, looked up on first use.
+    SpriteRenderer* SRenderer() const;
+    CircleCollider2D* CircleCollider() const;
+
+    // The grid the behaviours query; unset: the board's current grid, else the newest grid.
+    static MatchGrid* gridOverride;
+    static MatchGrid* CurrentGrid();
+
+protected:
+    // radius (in ball radii) as a world distance: collider radius x world scale along x x radius.
+    float WorldRadius(int radius) const;
+    // Removes the ball after the landed lifetime.
+    void DestroyBallSoon();
+
+private:
+    mutable Ref<SpriteRenderer> sRenderer_;
+    mutable Ref<CircleCollider2D> circleCollider_;
+    mutable bool looked_ = false;
 };
 
 }  // namespace qv

@@ -1,0 +1,148 @@
+#include "shooting/boosters/booster.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "levelplay/board/game_events.h"
+#include "levelplay/data/game_objects_set.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "progression/profile/match_player.h"
+#include "shooting/boosters/booster_ball.h"
+
+namespace qv {
+
+namespace {
+
+std::map<int, std::unique_ptr<Booster>>& Registry() {
+    static std::map<int, std::unique_ptr<Booster>> boosters;
+    return boosters;
+}
+
+}  // namespace
+
+Booster::Booster(BoosterKind kind) : Booster(kind, BoosterBall::MakeTemplate(kind)) {}
+
+Booster::Booster(BoosterKind kind, Template ball) : ballTemplate(std::move(ball)), kind_(std::move(kind)) {}
+
+std::vector<Booster*> Booster::FromCatalog(GameObjectsSet& catalog) {
+    std::vector<Booster*> out;
+    for (const auto& kind : catalog.BoosterObjects()) {
+        if (!kind) continue;
+        auto& slot = Registry()[kind->id];
+        if (!slot) slot = std::make_unique<Booster>(*kind);
+        slot->Enumerate(kind->id);
+        out.push_back(slot.get());
+    }
+    return out;
+}
+
+Booster* Booster::Find(int id) {
+    auto it = Registry().find(id);
+    return it == Registry().end() ? nullptr : it->second.get();
+}
+
+std::vector<Booster*> Booster::All() {
+    std::vector<Booster*> out;
+    for (auto& [id, b] : Registry()) out.push_back(b.get());
+    return out;
+}
+
+void Booster::ClearAll() {
+    activeBooster_ = nullptr;
+    CreateWindow = nullptr;
+    Registry().clear();
+}
+
+void Booster::ApplyToGridBS() {
+    Booster* b = activeBooster_;
+    if (!b) return;
+    b->SetCount(b->Count() - 1);
+    GameEvents::ApplyBoosterEvent.Invoke(b->ID());
+    b->DeActivateBooster();
+}
+
+void Booster::Enumerate(int newId) {
+    id = newId;
+    kind_.Enumerate(newId);
+    LoadCount();
+    use_ = false;
+}
+
+void Booster::LoadCount() {
+    // A damaged negative count reads as none owned.
+    count_ = std::max(0, PlayerPrefs::GetInt(SaveKey(), 0));
+    LoadEvent.Invoke(count_);
+}
+
+void Booster::SaveCount() {
+    PlayerPrefs::SetInt(SaveKey(), count_);
+}
+
+void Booster::SetCount(int count) {
+    const int c = std::max(0, count);
+    if (c == count_) return;
+    count_ = c;
+    SaveCount();
+    ChangeCountEvent.Invoke(c);
+}
+
+void Booster::AddCount(int count) {
+    SetCount(count_ + count);
+}
+
+bool Booster::IsActive() const {
+    return activeBooster_ && activeBooster_->ID() == id;
+}
+
+bool Booster::BoostersAllowed() {
+    return MatchPlayer::CurrentLevel >= kFirstBoosterLevel;
+}
+
+void Booster::OpenShop(const Template& boosterShop) {
+    if (CreateWindow)
+        CreateWindow(boosterShop);
+    else
+        boosterShop.Instantiate();
+}
+
+void Booster::BoosterActivateOrShop(const Template& boosterShop) {
+    if (BoostersAllowed() && count_ <= 0 && boosterShop) {
+        OpenShop(boosterShop);
+        if (activeBooster_) activeBooster_->DeActivateBooster();
+    } else if (!IsActive() && count_ > 0) {
+        if (activeBooster_) activeBooster_->DeActivateBooster();
+        ActivateBooster();
+    } else if (IsActive()) {
+        DeActivateBooster();
+    }
+}
+
+void Booster::ActivateBooster() {
+    Log::Debug("LEVEL: ", MatchPlayer::CurrentLevel);
+    if (!BoostersAllowed()) return;
+    activeBooster_ = this;
+    // Every ball of the game waits for a shot (none applies on activation), so the launcher gets it.
+    ActivateEvent.Invoke(this);
+}
+
+void Booster::DeActivateBooster() {
+    activeBooster_ = nullptr;
+    DeActivateEvent.Invoke();
+}
+
+void Booster::ChangeUse() {
+    use_ = !use_;
+    ChangeUseEvent.Invoke(this);
+}
+
+void Booster::ChangeUseOrShop(const Template& boosterShop) {
+    if (count_ <= 0 && boosterShop) {
+        OpenShop(boosterShop);
+        return;
+    }
+    ChangeUse();
+}
+
+}  // namespace qv

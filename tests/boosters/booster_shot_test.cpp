@@ -1,0 +1,151 @@
+// Boosters in the real launcher on a small level: loading and cancelling the ball, spending, and
+// one headless shot of every ball behaviour collecting its area.
+
+#include "boosters_fixture.h"
+#include "levelplay/grid/grid_cell.h"
+#include "shooting/boosters/booster_funcs.h"
+#include "shooting/character/game_character.h"
+
+namespace qv::boosters_test {
+namespace {
+
+class BoosterShotTest : public BoostersFixture {
+protected:
+    void SetUp() override {
+        BoostersFixture::SetUp();
+        BuildPlayField();
+        GameEvents::ApplyBoosterEvent.Add([this](int id) { applied.push_back(id); });
+    }
+    std::vector<int> applied;
+};
+
+TEST_F(BoosterShotTest, ASecondPressGivesTheOrdinaryBubbleBack) {
+    ShootBubble* ordinary = launcher->shootBubble();
+    Booster::Find(kLineId)->SetCount(1);
+    ASSERT_TRUE(ActivateBoosterById(kLineId));
+    EXPECT_NE(dynamic_cast<BoosterFuncLineburst*>(BallBehaviour(launcher->shootBubble())), nullptr);
+    EXPECT_EQ(launcher->hiddenShootBubble(), ordinary);
+    EXPECT_FALSE(ordinary->gameObject().ActiveSelf());
+
+    EXPECT_FALSE(ActivateBoosterById(kLineId));
+    EXPECT_EQ(launcher->shootBubble(), ordinary);
+    EXPECT_TRUE(ordinary->gameObject().ActiveSelf());
+    EXPECT_EQ(launcher->hiddenShootBubble(), nullptr);
+    EXPECT_EQ(Booster::Find(kLineId)->Count(), 1) << "cancelling spends nothing";
+}
+
+TEST_F(BoosterShotTest, SwitchingBoostersReplacesTheBallAndKeepsTheOrdinaryBubbleHidden) {
+    ShootBubble* ordinary = launcher->shootBubble();
+    Booster::Find(kLineId)->SetCount(1);
+    Booster::Find(kFireballId)->SetCount(1);
+    ASSERT_TRUE(ActivateBoosterById(kLineId));
+    Ref<ShootBubble> lineBall(launcher->shootBubble());
+    ASSERT_TRUE(ActivateBoosterById(kFireballId));
+    EXPECT_FALSE(lineBall) << "the first ball is gone";
+    EXPECT_NE(dynamic_cast<BoosterFuncFireball*>(BallBehaviour(launcher->shootBubble())), nullptr);
+    EXPECT_EQ(launcher->hiddenShootBubble(), ordinary);
+    EXPECT_FALSE(Booster::Find(kLineId)->IsActive());
+}
+
+TEST_F(BoosterShotTest, TappingALauncherBallCancelsTheBoosterAndSwaps) {
+    ShootBubble* ordinary = launcher->shootBubble();
+    ShootBubble* next = launcher->shootBubbleNext();
+    Booster::Find(kLineId)->SetCount(1);
+    ASSERT_TRUE(ActivateBoosterById(kLineId));
+    launcher->ShootBubbleClickEventHandler();
+    EXPECT_EQ(Booster::ActiveBooster(), nullptr);
+    EXPECT_EQ(launcher->shootBubble(), next);
+    EXPECT_EQ(launcher->shootBubbleNext(), ordinary);
+}
+
+TEST_F(BoosterShotTest, OneBoosterPerBoosterShotAndNoneForOrdinaryOrCharacterShots) {
+    Booster* line = Booster::Find(kLineId);
+    line->SetCount(2);
+    ShootUp();
+    EXPECT_TRUE(applied.empty()) << "ordinary shot";
+
+    ShootBubble* ordinary = launcher->shootBubble();
+    ASSERT_TRUE(ActivateBoosterById(kLineId));
+    ShootUp();
+    EXPECT_EQ(line->Count(), 1);
+    EXPECT_EQ(applied, std::vector<int>{kLineId});
+    EXPECT_EQ(launcher->shootBubble(), ordinary) << "a booster shot does not advance the queue";
+
+    GameObject& hand = rt.CreateObject("hand");
+    launcher->CharacterBallActivateEventHandler(
+        {BoosterBall::MakeTemplate("BlastBallFunc", "character_ball", 4), &hand, 0.0f, 0.1f,
+         EaseAnim::EaseLinear});
+    ASSERT_TRUE(RunUntil([&] { return BallBehaviour(launcher->shootBubble()) != nullptr; }));
+    RunSeconds(0.3f);
+    ShootUp();
+    EXPECT_EQ(line->Count(), 1);
+    EXPECT_EQ(applied.size(), 1u) << "character shot";
+}
+
+TEST_F(BoosterShotTest, LeavingTheSceneWithABoosterLoadedDoesNotSpendItLater) {
+    Booster* line = Booster::Find(kLineId);
+    line->SetCount(1);
+    ASSERT_TRUE(ActivateBoosterById(kLineId));
+    rt.DestroyImmediate(&launcher->gameObject());
+    EXPECT_EQ(Booster::ActiveBooster(), nullptr);
+    Booster::ApplyToGridBS();
+    EXPECT_EQ(line->Count(), 1);
+    EXPECT_TRUE(line->ActivateEvent.Empty()) << "the scene's launcher no longer listens";
+}
+
+// Every behaviour, loaded as the launcher's ball, shot up into the field.
+class EveryBehaviourShot : public BoostersFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        BoostersFixture::SetUp();
+        BuildPlayField();
+    }
+};
+
+TEST_P(EveryBehaviourShot, CollectsTheAreaItShowed) {
+    const std::string behaviour = GetParam();
+    const int hiddenColour = launcher->shootBubble()->ID();
+    launcher->BoosterActivateEventHandler(BoosterBall::MakeTemplate(behaviour, "booster_blast", 4));
+    ASSERT_NE(BallBehaviour(launcher->shootBubble()), nullptr);
+    Ref<ShootBubble> ball(launcher->shootBubble());
+    rt.Step(kFrame);
+
+    Aim(target + Vector2{0, -1});
+    ASSERT_TRUE(launcher->CanShoot());
+    ASSERT_NE(launcher->shootGridCellsArea(), nullptr);
+    const std::vector<GridCell*> area = launcher->shootGridCellsArea()->cells;
+    GridCell* landing = launcher->freeTargetGridCell();
+    const int before = static_cast<int>(grid->GetNotEmptyCells().size());
+    ShootUp();
+    EXPECT_FALSE(ball) << "the ball goes after landing";
+
+    if (behaviour == "BoosterFuncEye" && area.size() < 2) {
+        // Nothing matched: the eye leaves a bubble of the colour it stood for.
+        ASSERT_NE(landing->Mainobject(), nullptr);
+        EXPECT_EQ(landing->Mainobject()->ID(), hiddenColour);
+        return;
+    }
+    ASSERT_GE(area.size(), 2u);
+    for (GridCell* c : area) EXPECT_TRUE(c->IsEmpty()) << c->ToString();
+    EXPECT_LE(static_cast<int>(grid->GetNotEmptyCells().size()), before - static_cast<int>(area.size()));
+    EXPECT_GT(scoreAdded, 0);
+    if (behaviour == "BoosterFuncLineburst") {
+        EXPECT_EQ(area.size(), 7u) << "the whole bottom row";
+        for (GridCell* c : area) EXPECT_EQ(c->RowInd, 4);
+    }
+    if (behaviour == "BoosterFuncFireball") {
+        for (GridCell* c : area) EXPECT_EQ(c->ColumnInd, 3);
+    }
+    if (behaviour == "BoosterFuncArmageddon") {
+        EXPECT_EQ(area.size(), 20u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, EveryBehaviourShot,
+                         ::testing::Values("BoosterFuncArmageddon", "BoosterFuncEye", "BoosterFuncFireball",
+                                           "BoosterFuncLineburst", "BoosterFuncMulticolor", "BlastBallFunc",
+                                           "RainbowBallFunc", "StraightBlastBallFunc", "HeavyBallFunc",
+                                           "ThrowingBallFunc"));
+
+}  // namespace
+}  // namespace qv::boosters_test
