@@ -1,0 +1,81 @@
+#include "presentation/hud/coins_gui_controller.h"
+
+#include "platform/game_object.h"
+#include "platform/ui/ui_text.h"
+#include "presentation/hud/coin_proc_anim.h"
+#include "presentation/hud/wait_for_profile.h"
+#include "presentation/tween/simple_tween.h"
+#include "presentation/tween/tween_ext.h"
+#include "progression/profile/match_player.h"
+
+namespace qv {
+
+std::string CoinsGUIController::BalanceText(int balance) {
+    return balance <= 0 ? "0" : std::to_string(balance);
+}
+
+void CoinsGUIController::Start() {
+    StartRoutine(Connect());
+}
+
+Routine CoinsGUIController::Connect() {
+    co_await WaitForProfile(player);
+    MatchPlayer* p = LoadedProfile(player);
+    if (!p) co_return;
+    followed_ = p;
+    changeToken_ = p->ChangeCoinsEvent.Add([this](int v) { ChangeBalanceHandler(v); });
+    loadToken_ = p->LoadCoinsEvent.Add([this](int v) { LoadBalanceHandler(v); });
+    if (UIText* text = balanceAmountText.Get()) {
+        Ref<UIText> ref = text;
+        coinsTween = std::make_unique<TweenIntValue>(&text->gameObject(), p->Coins(), kMinCountTime,
+                                                     kMaxCountTime, true, [ref](int v) {
+                                                         if (ref) ref->text = BalanceText(v);
+                                                     });
+    }
+    RefreshBalance();
+}
+
+void CoinsGUIController::OnDestroy() {
+    if (MatchPlayer* p = followed_.Get()) {
+        p->ChangeCoinsEvent.Remove(changeToken_);
+        p->LoadCoinsEvent.Remove(loadToken_);
+    }
+    coinsTween.reset();
+}
+
+void CoinsGUIController::Show(int balance) {
+    if (UIText* text = balanceAmountText.Get()) text->text = BalanceText(balance);
+}
+
+void CoinsGUIController::RefreshBalance() {
+    MatchPlayer* p = followed_ ? followed_.Get() : LoadedProfile(player);
+    if (p) Show(p->Coins());
+}
+
+void CoinsGUIController::ChangeBalanceHandler(int newBalance) {
+    if (coinsTween)
+        coinsTween->Tween(newBalance, kCoinsPerSecond);
+    else
+        Show(newBalance);
+}
+
+void CoinsGUIController::LoadBalanceHandler(int newBalance) {
+    // The counter must not count on from an old value after a load.
+    if (coinsTween) {
+        SimpleTween::Cancel(coinsTween->tweenId, false);
+        coinsTween->value = newBalance;
+    }
+    Show(newBalance);
+}
+
+void CoinsGUIController::AddCoinsToPlayer(int coins, bool showCoinsAnimation, float delay) {
+    Ref<CoinsGUIController> self = this;
+    TweenExt::DelayAction(&gameObject(), delay, [self, coins, showCoinsAnimation] {
+        if (!self) return;
+        MatchPlayer* p = self->followed_ ? self->followed_.Get() : LoadedProfile(self->player);
+        if (p) p->AddCoins(coins);
+        if (showCoinsAnimation && self->coinAnim) self->coinAnim->MoveToTarget();
+    });
+}
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+// The coin balance: a counter that counts rises up (at 100 coins a second, between 1 and 3
+// seconds) and shows falls at once, and the coin burst when coins are given with a show.
+
+#include <memory>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/object_ref.h"
+#include "presentation/tween/tween_int_value.h"
+
+namespace qv {
+
+class CoinProcAnim;
+class MatchPlayer;
+class UIText;
+
+class CoinsGUIController final : public Component {
+public:
+    static constexpr float kMinCountTime = 1.0f;
+    static constexpr float kMaxCountTime = 3.0f;
+    static constexpr int kCoinsPerSecond = 100;
+
+    // --- configuration ---
+    Ref<UIText> balanceAmountText;
+    Ref<CoinProcAnim> coinAnim;
+    // The scene's profile unless set.
+    Ref<MatchPlayer> player;
+
+    void RefreshBalance();
+    void AddCoinsToPlayer(int coins, bool showCoinsAnimation, float delay);
+    void ChangeBalanceHandler(int newBalance);
+    void LoadBalanceHandler(int newBalance);
+
+    // "0" for a balance of 0 or less.
+    static std::string BalanceText(int balance);
+    TweenIntValue* CoinsTween() const { return coinsTween.get(); }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Routine Connect();
+    void Show(int balance);
+
+    std::unique_ptr<TweenIntValue> coinsTween;
+    Ref<MatchPlayer> followed_;
+    EventToken changeToken_ = 0;
+    EventToken loadToken_ = 0;
+};
+
+}  // namespace qv

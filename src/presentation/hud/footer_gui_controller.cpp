@@ -1,0 +1,70 @@
+#include "presentation/hud/footer_gui_controller.h"
+
+#include "levelplay/board/game_board.h"
+#include "levelplay/data/game_objects_set.h"
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+#include "presentation/hud/control_activity.h"
+#include "progression/profile/match_player.h"
+
+namespace qv {
+
+namespace {
+
+Ref<FooterGUIController> gInstance;
+
+}  // namespace
+
+FooterGUIController* FooterGUIController::Instance() {
+    return gInstance.Get();
+}
+
+void FooterGUIController::Awake() {
+    if (FooterGUIController* older = Instance(); older && older != this)
+        GetRuntime().Destroy(&older->gameObject());
+    gInstance = this;
+}
+
+void FooterGUIController::OnDestroy() {
+    if (gInstance == this) gInstance.Reset();
+}
+
+void FooterGUIController::Start() {
+    StartRoutine(WaitForBoard());
+}
+
+Routine FooterGUIController::WaitForBoard() {
+    while (!GameBoard::Instance()) co_await WaitForEndOfFrame{};
+    if (GameBoard::GMode == GameMode::Edit) {
+        gameObject().SetActive(false);
+        co_return;
+    }
+    CreateBoostersPanel();
+}
+
+GameObjectsSet* FooterGUIController::Catalog() const {
+    if (goSet) return goSet.get();
+    MatchPlayer* p = MatchPlayer::Instance();
+    return p ? p->GoSet() : nullptr;
+}
+
+void FooterGUIController::CreateBoostersPanel() {
+    GameObject* parent = BoostersParent.Get();
+    if (!parent) return;
+    for (auto* tag : parent->GetComponentsInChildren<BoosterButtonTag>(true))
+        GetRuntime().DestroyImmediate(&tag->gameObject());
+    GameObjectsSet* catalog = Catalog();
+    if (!catalog || !createBoosterButton) return;
+    for (const auto& booster : catalog->BoosterObjects()) {
+        if (!booster) continue;
+        if (GameObject* button = createBoosterButton(*booster, *parent)) {
+            if (!button->GetComponent<BoosterButtonTag>()) button->AddComponent<BoosterButtonTag>();
+        }
+    }
+}
+
+void FooterGUIController::SetControlActivity(bool active) {
+    SetButtonsInteractable(gameObject(), active);
+}
+
+}  // namespace qv

@@ -1,0 +1,196 @@
+#include "presentation/sound/settings_window.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/game_object.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+#include "platform/sprite_lookup.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "presentation/sound/sound_components.h"
+#include "presentation/sound/sound_gui_controller.h"
+#include "presentation/sound/sound_master.h"
+
+namespace qv {
+
+namespace {
+
+constexpr float kRowHeight = 64.0f;
+constexpr float kLabelX = -90.0f;
+constexpr float kControlX = 110.0f;
+
+UIText& AddText(Runtime& rt, GameObject& parent, const std::string& name, const std::string& text, Vector2 at,
+                Vector2 size, float fontSize) {
+    RectTransform& r = CreateUIElement(rt, name, parent, size, at);
+    UIText* t = r.gameObject().AddComponent<UIText>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->shadow = true;
+    return *t;
+}
+
+Toggle& AddToggle(Runtime& rt, GameObject& parent, const std::string& name, Vector2 at) {
+    RectTransform& r = CreateUIElement(rt, name, parent, {56, 56}, at);
+    r.gameObject().AddComponent<UIImage>()->sprite = LookupSprite("toggle_box");
+    Toggle* t = r.gameObject().AddComponent<Toggle>();
+    RectTransform& check = CreateUIElement(rt, "check", r.gameObject(), {44, 44});
+    UIImage* mark = check.gameObject().AddComponent<UIImage>();
+    mark->sprite = LookupSprite("toggle_check");
+    mark->raycastTarget = false;
+    t->graphic = mark;
+    return *t;
+}
+
+Slider& AddSlider(Runtime& rt, GameObject& parent, const std::string& name, Vector2 at) {
+    RectTransform& r = CreateUIElement(rt, name, parent, {180, 28}, at);
+    Slider* s = r.gameObject().AddComponent<Slider>();
+    UIImage* track = r.gameObject().AddComponent<UIImage>();
+    track->sprite = LookupSprite("slider_track");
+    RectTransform& fillArea = CreateUIElement(rt, "fillArea", r.gameObject());
+    fillArea.Stretch();
+    RectTransform& fill = CreateUIElement(rt, "fill", fillArea.gameObject());
+    fill.sizeDelta = {};
+    UIImage* fillImage = fill.gameObject().AddComponent<UIImage>();
+    fillImage->sprite = LookupSprite("slider_fill");
+    fillImage->raycastTarget = false;
+    s->fillRect = &fill;
+    RectTransform& handleArea = CreateUIElement(rt, "handleArea", r.gameObject());
+    handleArea.Stretch();
+    RectTransform& handle = CreateUIElement(rt, "handle", handleArea.gameObject(), {36, 0});
+    handle.gameObject().AddComponent<UIImage>()->sprite = LookupSprite("slider_knob");
+    s->handleRect = &handle;
+    return *s;
+}
+
+Vector2 Row(int i) {
+    return {0.0f, 150.0f - kRowHeight * static_cast<float>(i)};
+}
+
+void AddLabel(Runtime& rt, GameObject& panel, int row, const std::string& text) {
+    UIText& t = AddText(rt, panel, text, text, Row(row) + Vector2{kLabelX, 0}, {200, kRowHeight}, 26.0f);
+    t.alignment = TextAnchor::MiddleLeft;
+}
+
+// Every control sets the manager; every change of the manager (from anywhere) moves the controls
+// back to the truth, silently, so the two never disagree.
+void WireSound(Runtime& rt, GameObject& panel, SoundGUIController& gui) {
+    Ref<Toggle> sound = &AddToggle(rt, panel, "soundToggle", Row(0) + Vector2{kControlX, 0});
+    Ref<Toggle> music = &AddToggle(rt, panel, "musicToggle", Row(1) + Vector2{kControlX, 0});
+    Ref<Slider> volume = &AddSlider(rt, panel, "volumeSlider", Row(2) + Vector2{kControlX, 0});
+    AddLabel(rt, panel, 0, "Sound");
+    AddLabel(rt, panel, 1, "Music");
+    AddLabel(rt, panel, 2, "Volume");
+    Ref<SoundGUIController> g = &gui;
+    sound->onValueChanged.Add([g](bool on) {
+        if (g) g->SetSound(on);
+    });
+    music->onValueChanged.Add([g](bool on) {
+        if (g) g->SetMusic(on);
+    });
+    volume->onValueChanged.Add([g](float v) {
+        if (g) g->SetVolume(v);
+    });
+    auto setToggle = [](Ref<Toggle> t) {
+        return [t](bool on) {
+            if (t) t->SetIsOn(on);
+        };
+    };
+    auto setSlider = [](Ref<Slider> s) {
+        return [s](float v) {
+            if (s) s->SetValue(v);
+        };
+    };
+    gui.LoadSoundOnEvent.Add(setToggle(sound));
+    gui.SoundOnOffEvent.Add(setToggle(sound));
+    gui.LoadMusicOnEvent.Add(setToggle(music));
+    gui.MusicOnOffEvent.Add(setToggle(music));
+    gui.LoadVolumeEvent.Add(setSlider(volume));
+    gui.ChangeVolumeEvent.Add(setSlider(volume));
+
+    // The music has a slider of its own only when the manager keeps a separate music volume.
+    SoundMaster* m = SoundMaster::Instance();
+    if (m && !m->useMusicVolumeControl) return;
+    Ref<Slider> musicVolume = &AddSlider(rt, panel, "musicVolumeSlider", Row(3) + Vector2{kControlX, 0});
+    AddLabel(rt, panel, 3, "Music volume");
+    musicVolume->onValueChanged.Add([g](float v) {
+        if (g) g->SetMusicVolume(v);
+    });
+    gui.LoadMusicVolumeEvent.Add(setSlider(musicVolume));
+    gui.ChangeMusicVolumeEvent.Add(setSlider(musicVolume));
+}
+
+void WireSymbols(Runtime& rt, GameObject& panel, const SettingsWindowSettings& settings) {
+    Toggle& symbols = AddToggle(rt, panel, "symbolsToggle", Row(4) + Vector2{kControlX, 0});
+    AddLabel(rt, panel, 4, "Symbols");
+    symbols.SetIsOn(SymbolsOn(settings.symbolsKey));
+    symbols.onValueChanged.Add([key = settings.symbolsKey, changed = settings.onSymbolsChanged](bool on) {
+        SetSymbolsOn(on, key);
+        if (changed) changed(on);
+    });
+}
+
+void AddCloseButton(Runtime& rt, GameObject& panel, GameObject& window,
+                    const SettingsWindowSettings& settings) {
+    RectTransform& r = CreateUIElement(rt, "closeButton", panel, {200, 70}, Row(5) + Vector2{0, -20});
+    r.gameObject().AddComponent<UIImage>()->sprite = LookupSprite("button");
+    Button* b = r.gameObject().AddComponent<Button>();
+    r.gameObject().AddComponent<ButtonClickSound>();
+    UIText& caption = AddText(rt, r.gameObject(), "caption", "Close", {}, {200, 70}, 30.0f);
+    caption.bold = true;
+    Runtime* runtime = &rt;
+    Ref<GameObject> windowRef = &window;
+    b->onClick.Add([runtime, windowRef, onClose = settings.onClose] {
+        if (GameObject* w = windowRef.Get()) runtime->Destroy(w);
+        if (onClose) onClose();
+    });
+}
+
+GameObject& BuildWindow(Runtime& rt, GameObject* parent, const SettingsWindowSettings& settings) {
+    const bool ownCanvas = parent == nullptr;
+    if (ownCanvas) parent = &CreateCanvas(rt, "SettingsCanvas", settings.sortingOrder).gameObject();
+    RectTransform& root = CreateUIElement(rt, "SettingsWindow", *parent);
+    root.Stretch();
+    // A clear full-screen image: the play field beneath takes no touches while the window is open.
+    UIImage* blocker = root.gameObject().AddComponent<UIImage>();
+    blocker->color = Color{0.0f, 0.0f, 0.05f, 0.45f};
+    // Closing takes the canvas too when the window brought its own.
+    GameObject& window = ownCanvas ? *parent : root.gameObject();
+    RectTransform& panel = CreateUIElement(rt, "panel", root.gameObject(), settings.panelSize);
+    panel.gameObject().AddComponent<UIImage>()->sprite = LookupSprite("panel");
+    AddText(rt, panel.gameObject(), "title", settings.title, {0, settings.panelSize.y * 0.5f - 45.0f},
+            {settings.panelSize.x, 60}, 36.0f)
+        .bold = true;
+    auto* gui = root.gameObject().AddComponent<SoundGUIController>();
+    WireSound(rt, panel.gameObject(), *gui);
+    WireSymbols(rt, panel.gameObject(), settings);
+    AddCloseButton(rt, panel.gameObject(), window, settings);
+    return window;
+}
+
+}  // namespace
+
+bool SymbolsOn(const std::string& key) {
+    return PlayerPrefs::GetInt(key, 0) > 0;
+}
+
+void SetSymbolsOn(bool on, const std::string& key) {
+    PlayerPrefs::SetInt(key, on ? 1 : 0);
+}
+
+Template MakeSettingsWindow(Runtime& rt, SettingsWindowSettings settings) {
+    Runtime* runtime = &rt;
+    auto shared = std::make_shared<SettingsWindowSettings>(std::move(settings));
+    return Template{"SettingsWindow", [runtime, shared](GameObject* parent) -> GameObject& {
+                        return BuildWindow(*runtime, parent, *shared);
+                    }};
+}
+
+}  // namespace qv
