@@ -51,6 +51,23 @@ Template FlyerTemplate(const char* name, float size) {
                     }};
 }
 
+// The blast sits on a still anchor, so its radius is read at the cell's scale; only the picture
+// under it grows and fades.
+GameObject& BlastEffect(GameObject* parent) {
+    Runtime& rt = Runtime::Current();
+    GameObject& anchor = rt.CreateObject(kBlastEffectName, parent);
+    GameObject& flash = rt.CreateObject(std::string(kBlastEffectName) + "_flash", &anchor);
+    AddSprite(flash, kBlastEffectName, 3.0f * kCellSize);
+    flash.AddComponent<EffectAnimation>()->duration = kBlastSeconds;
+    auto* circle = anchor.AddComponent<CircleCollider2D>();
+    circle->radius = kBlastRadius;
+    // Only its radius is read; it must not catch rays.
+    circle->SetEnabled(false);
+    anchor.AddComponent<ExplosiveBehavior>();
+    rt.Destroy(&anchor, kBlastSeconds);
+    return anchor;
+}
+
 std::vector<std::shared_ptr<const PolyLine>> FishPaths() {
     auto wave = [](float side) {
         std::vector<Vector2> pts;
@@ -71,19 +88,7 @@ void RegisterSpecialBubbles() {
     Creator::RegisterBehaviour(kExplosiveBehaviourName,
                                [](GameObject& g) { g.AddComponent<ExplosiveBehavior>(); });
 
-    Creator::RegisterTemplate(kBlastEffectName,
-                              Template{kBlastEffectName, [](GameObject* parent) -> GameObject& {
-                                           GameObject& g =
-                                               Runtime::Current().CreateObject(kBlastEffectName, parent);
-                                           AddSprite(g, kBlastEffectName, 3.0f * kCellSize);
-                                           auto* circle = g.AddComponent<CircleCollider2D>();
-                                           circle->radius = kBlastRadius;
-                                           // Only its radius is read; it must not catch rays.
-                                           circle->SetEnabled(false);
-                                           g.AddComponent<EffectAnimation>()->duration = kBlastSeconds;
-                                           g.AddComponent<ExplosiveBehavior>();
-                                           return g;
-                                       }});
+    Creator::RegisterTemplate(kBlastEffectName, Template{kBlastEffectName, BlastEffect});
     Creator::RegisterTemplate(kSkullEffectName, FlyerTemplate<SkullBehavior>(kSkullEffectName, kCellSize));
     Template fish = FlyerTemplate<FishBehavior>(kFishEffectName, kCellSize);
     Creator::RegisterTemplate(kFishEffectName,

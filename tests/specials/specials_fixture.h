@@ -1,0 +1,107 @@
+#pragma once
+// A running board on a small drawn level (see tests/grid/grid_fixture.h for the picture tokens),
+// with the special bubbles registered and an absorbing bubble kind "a" added to the catalog.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../board/board_fixture.h"
+#include "../grid/grid_fixture.h"
+#include "levelplay/data/mission_construct.h"
+#include "levelplay/objects/creator.h"
+#include "levelplay/specials/rum_behavior.h"
+#include "levelplay/specials/special_bubbles.h"
+#include "presentation/tween/simple_tween.h"
+
+namespace qv::test {
+
+inline constexpr int kAbsorb = 17;
+
+class SpecialsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameEvents::ClearAll();
+        MainObject::FallDownCount = 0;
+        GameBoard::GMode = GameMode::Play;
+        GameBoard::showLevelMission = false;
+        Creator::ClearRegistrations();
+        RumBehavior::ResetFlyTarget();
+        RegisterSpecialBubbles();
+        GridObject::ScoreSink = [this](int s) { scoreAdded += s; };
+    }
+    void TearDown() override {
+        SimpleTween::ForceCancelAll();
+        GridObject::ScoreSink = nullptr;
+        Creator::ClearRegistrations();
+        RumBehavior::ResetFlyTarget();
+        GameEvents::ClearAll();
+    }
+
+public:
+    // Starts a board on the picture; "a" is an absorbing bubble.
+    MatchGrid& Start(int vertSize, int horSize, std::vector<std::string> picture) {
+        std::vector<std::pair<int, int>> absorbers;
+        for (int r = 0; r < static_cast<int>(picture.size()); ++r) {
+            std::string& line = picture[static_cast<std::size_t>(r)];
+            int col = 0;
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                if (line[i] == ' ') continue;
+                if (line[i] == 'a') absorbers.emplace_back(r, col), line[i] = '.';
+                ++col;
+            }
+        }
+        std::shared_ptr<GameObjectsSet> catalog = MakeCatalog();
+        MainObjectKind absorb;
+        absorb.picture = "bubble_absorb";
+        absorb.match = Match::NotMatch;
+        absorb.behaviours = {kAbsorbsBehaviourName};
+        catalog->mainObjects.push_back(absorb);
+        catalog->ResetDerived();
+        catalog->Enumerate();
+        std::shared_ptr<LevelConstructSet> level = MakeLevel(vertSize, horSize, picture);
+        for (auto [r, c] : absorbers) level->cells.push_back({r, c, {{kAbsorb, 0}}});
+        level->LevelMission().movesConstrain = 10;
+        profile.catalog = catalog;
+        profile.level = level;
+
+        GameObject& cam = rt.CreateObject("Main Camera");
+        cam.AddComponent<Camera>()->orthographicSize = 5.0f;
+        GameObject& container = rt.CreateObject("GridContainer");
+        GameObject& boardObj = rt.CreateObject("GameBoard");
+        board = boardObj.AddComponent<GameBoard>();
+        board->GridContainer = &container;
+        board->winController = &win;
+        board->bubblesShooter = &shooter;
+        board->profile = &profile;
+        board->popups = &popups;
+        board->touchPad = &touch;
+        for (int i = 0; i < 1000 && !board->Started(); ++i) rt.Step(kFrame);
+        EXPECT_TRUE(board->Started());
+        scoreAdded = 0;
+        return *board->CurrentGrid();
+    }
+
+    GridCell* Cell(int row, int col) { return (*board->CurrentGrid())(row, col); }
+    int IdAt(int row, int col) {
+        MainObject* m = Cell(row, col)->Mainobject();
+        return m ? m->ID() : -1;
+    }
+    void StepSeconds(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) rt.Step(kFrame);
+    }
+
+    static constexpr float kFrame = 1.0f / 35.0f;
+    Runtime rt;
+    testing_board::FakeShooter shooter;
+    testing_board::FakeWin win;
+    testing_board::FakeProfile profile;
+    testing_board::FakePopups popups;
+    testing_board::FakeTouch touch;
+    GameBoard* board = nullptr;
+    int scoreAdded = 0;
+};
+
+}  // namespace qv::test
