@@ -8,6 +8,7 @@
 #include "art/canvas.h"
 #include "art/overlay_art.h"
 #include "art/palette.h"
+#include "art/special_art.h"
 #include "art/ui_art.h"
 #include "art/ui_control_art.h"
 #include "platform/log.h"
@@ -54,6 +55,7 @@ const std::vector<std::string>& SpriteLibrary::KnownNames() {
             n.emplace_back(s);
         }
         for (int i = 0; i < art::kBackgroundThemes; ++i) n.push_back("background_" + std::to_string(i));
+        for (const auto& s : art::SpecialSpriteNames()) n.push_back(s);
         for (const std::string& name : art::BoosterSpriteNames()) n.push_back(name);
         return n;
     }();
@@ -148,6 +150,7 @@ SpritePtr SpriteLibrary::Paint(const std::string& name) const {
         return c.ToSprite(name, 128.0f);
     }
     if (SpritePtr control = art::PaintControlSprite(name)) return control;
+    if (SpritePtr special = art::PaintSpecialSprite(name, bp)) return special;
     if (SpritePtr booster = art::PaintBoosterSprite(name, bp)) return booster;
     return nullptr;
 }
