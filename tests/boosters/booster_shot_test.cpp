@@ -3,6 +3,7 @@
 
 #include "boosters_fixture.h"
 #include "levelplay/grid/grid_cell.h"
+#include "platform/sprite_renderer.h"
 #include "shooting/boosters/booster_funcs.h"
 #include "shooting/character/game_character.h"
 
@@ -92,6 +93,60 @@ TEST_F(BoosterShotTest, LeavingTheSceneWithABoosterLoadedDoesNotSpendItLater) {
     EXPECT_EQ(line->Count(), 1);
     EXPECT_TRUE(line->ActivateEvent.Empty()) << "the scene's launcher no longer listens";
 }
+
+TEST_F(BoosterShotTest, TheEyeShowsTheHiddenBubbleAndMatchesItsColour) {
+    ShootBubble* ordinary = launcher->shootBubble();
+    const int ordinaryOrder = ordinary->SRenderer()->sortingOrder;
+    launcher->BoosterActivateEventHandler(BoosterBall::MakeTemplate("BoosterFuncEye", "booster_eye", 4));
+    ShootBubble* ball = launcher->shootBubble();
+    const int ballOrder = ball->SRenderer()->sortingOrder;
+    rt.Step(kFrame);
+    auto* eye = dynamic_cast<BoosterFuncEye*>(BallBehaviour(ball));
+    ASSERT_NE(eye, nullptr);
+    EXPECT_EQ(eye->mainID, ordinary->ID());
+    GameObject* child = nullptr;
+    for (const auto& c : ball->gameObject().Children())
+        if (c->Name() == BoosterFuncEye::kEyeChildName) child = c.get();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetComponent<SpriteRenderer>()->sortingOrder, ordinaryOrder);
+    EXPECT_EQ(ball->SRenderer()->sortingOrder, ballOrder + 1) << "the eye is drawn over the bubble";
+}
+
+// A ball landing next to a blocker: the launcher collects the blocker and the landing cell only,
+// except the Armageddon ball, which takes everything in view.
+class BlockerShot : public BoostersFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BlockerShot, TakesOnlyTheBlocker) {
+    const std::string behaviour = GetParam();
+    Build(10, 7, {". . .", ". .", "r g b r g b r", "g b x r g b"});
+    BoosterFunc::gridOverride = grid.get();
+    MakeLauncher({Pos(Cell(3, 2)).x, -4}, grid.get());
+    StartLauncher();
+    launcher->BoosterActivateEventHandler(BoosterBall::MakeTemplate(behaviour, "booster_blast", 4));
+    rt.Step(kFrame);
+    Aim(Pos(Cell(3, 2)));
+    // A hit low on the right of (3, 1) lands in (4, 2), under the blocker.
+    launcher->SetShootTargets(Cell(3, 1), Pos(Cell(3, 1)) + Vector2{0.05f, -0.05f}, launcher->shootBubble());
+    ASSERT_EQ(launcher->freeTargetGridCell(), Cell(4, 2));
+    ASSERT_EQ(launcher->matchBlocker(), Cell(3, 2));
+    launcher->HideShootLine();
+    bool landed = false, collected = false;
+    launcher->Shoot([&] { landed = true; });
+    ASSERT_TRUE(RunUntil([&] { return landed; }));
+    launcher->ShootCollect([&] { collected = true; });
+    ASSERT_TRUE(RunUntil([&] { return collected; }));
+
+    EXPECT_TRUE(Cell(3, 2)->IsEmpty()) << "the blocker goes";
+    EXPECT_TRUE(Cell(4, 2)->IsEmpty()) << "the ball is not placed";
+    const int left = static_cast<int>(grid->GetNotEmptyCells().size());
+    EXPECT_EQ(left, behaviour == "BoosterFuncArmageddon" ? 0 : 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, BlockerShot,
+                         ::testing::Values("BoosterFuncArmageddon", "BoosterFuncFireball",
+                                           "BoosterFuncLineburst", "BoosterFuncMulticolor", "BlastBallFunc",
+                                           "RainbowBallFunc", "StraightBlastBallFunc", "HeavyBallFunc",
+                                           "ThrowingBallFunc"));
 
 // Every behaviour, loaded as the launcher's ball, shot up into the field.
 class EveryBehaviourShot : public BoostersFixture, public ::testing::WithParamInterface<const char*> {
