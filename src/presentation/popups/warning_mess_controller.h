@@ -21,6 +21,8 @@ public:
     Ref<Button> yesButton;
     Ref<Button> noButton;
     Ref<Button> cancelButton;
+    // Gap between the buttons shown, which sit centred in one row.
+    float buttonSpacing = 20.0f;
 
     MessageAnswer Answer() const { return answer_; }
     std::string Caption() const;
@@ -35,6 +37,7 @@ public:
     void Cancel_Click() { Press(MessageAnswer::Cancel); }
 
 private:
+    void ArrangeButtons();
     void Press(MessageAnswer answer);
     MessageAnswer answer_ = MessageAnswer::None;
 };

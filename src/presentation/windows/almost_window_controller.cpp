@@ -13,7 +13,7 @@ void AlmostWindowController::RefreshWindow() {
     SetTextString(missionDescriptionText.Get(), mission);
     if (UIText* t = missionDescriptionText.Get()) t->SetEnabled(!mission.empty());
     if (context) SetTextString(targetCountText.Get(), AlmostOffer::TargetCountText(*context));
-    SetTextString(priceText.Get(), std::to_string(coins));
+    SetTextString(priceText.Get(), "Buy for " + std::to_string(coins));
 }
 
 void AlmostWindowController::Play_Click() {

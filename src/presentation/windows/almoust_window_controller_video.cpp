@@ -17,7 +17,7 @@ void AlmoustWindowControllerVideo::RefreshWindow() {
     SetTextString(missionDescriptionText.Get(), mission);
     if (UIText* t = missionDescriptionText.Get()) t->SetEnabled(!mission.empty());
     if (context) SetTextString(targetCountText.Get(), AlmostOffer::TargetCountText(*context));
-    SetTextString(priceText.Get(), std::to_string(coins));
+    SetTextString(priceText.Get(), "Buy for " + std::to_string(coins));
 }
 
 void AlmoustWindowControllerVideo::Play_Click1() {

@@ -48,6 +48,7 @@ void MissionWindowController::RefreshWindow() {
 }
 
 void MissionWindowController::UpdateCharacter() {
+    if (UIImage* img = characterImage.Get()) img->gameObject().SetActive(!characters.empty());
     if (characters.empty()) return;
     currentCharacter = std::clamp(currentCharacter, 0, static_cast<int>(characters.size()) - 1);
     for (std::size_t i = 0; i < characters.size(); ++i) {

@@ -308,10 +308,9 @@ Template AlmostWindowTemplate(std::shared_ptr<LevelWindowContext> context, Almos
                 w.moves = settings.moves;
                 Frame f = AlmostFrame(w, false);
                 GameObject& p = f.panel->gameObject();
-                Button* buy = AddButton(p, "BuyButton", "Buy", "button", {0, -110}, {260, 80});
-                w.priceText =
-                    AddText(buy->gameObject(), "Price", "", 22.0f, {0, -52}, {240, 30}, true, kGold);
-                Button* close = AddButton(p, "GiveUpButton", "Give up", "button_red", {0, -200}, {200, 64});
+                Button* buy = AddButton(p, "BuyButton", "Buy", "button", {0, -100}, {300, 80});
+                w.priceText = buy->gameObject().FindChild("Label")->GetComponent<UIText>();
+                Button* close = AddButton(p, "GiveUpButton", "Give up", "button_red", {0, -190}, {200, 64});
                 OnClick(buy, &w, &AlmostWindowController::Play_Click);
                 OnClick(close, &w, &AlmostWindowController::Close_Click);
                 return w.gameObject();
@@ -323,10 +322,10 @@ Template AlmostWindowTemplate(std::shared_ptr<LevelWindowContext> context, Almos
             w.adName = settings.adName;
             Frame f = AlmostFrame(w, true);
             GameObject& p = f.panel->gameObject();
-            Button* video = AddButton(p, "VideoButton", "Watch video", "button_blue", {0, -60}, {280, 80});
-            Button* buy = AddButton(p, "BuyButton", "Buy", "button", {0, -160}, {280, 80});
-            w.priceText = AddText(buy->gameObject(), "Price", "", 20.0f, {0, -50}, {240, 28}, true, kGold);
-            Button* close = AddButton(p, "GiveUpButton", "Give up", "button_red", {0, -240}, {200, 60});
+            Button* video = AddButton(p, "VideoButton", "Watch video", "button_blue", {0, -50}, {300, 80});
+            Button* buy = AddButton(p, "BuyButton", "Buy", "button", {0, -145}, {300, 80});
+            w.priceText = buy->gameObject().FindChild("Label")->GetComponent<UIText>();
+            Button* close = AddButton(p, "GiveUpButton", "Give up", "button_red", {0, -232}, {200, 60});
             OnClick(video, &w, &AlmoustWindowControllerVideo::Play_Click);
             OnClick(buy, &w, &AlmoustWindowControllerVideo::Play_Click1);
             OnClick(close, &w, &AlmoustWindowControllerVideo::Close_Click);
@@ -349,7 +348,8 @@ Template ShopLifeWindowTemplate(std::shared_ptr<LevelWindowContext> context) {
             GameObject& p = f.panel->gameObject();
             Card(p, {0, 40}, {380, 200});
             AddImage(p, "CoinIcon", "overlay_star", {-70, 100}, {56, 56}, kGold);
-            w.coinsText = AddText(p, "Coins", "0", 40.0f, {30, 100}, {160, 56}, true, kGold);
+            w.coinsText = AddText(p, "Coins", "0", 40.0f, {10, 100}, {140, 56}, true, kGold);
+            AddText(p, "CoinsCaption", "coins", 24.0f, {110, 96}, {100, 40}, false, kSoft);
             w.offerText = AddText(p, "Offer", "", 26.0f, {0, 10}, {360, 80}, false, kSoft);
             Button* video = AddButton(p, "VideoButton", "Watch video", "button_blue", {0, -100}, {280, 80});
             Button* close = AddButton(p, "CloseButton", "Close", "button_red", {0, -180}, {180, 60});
