@@ -24,8 +24,10 @@ namespace qv {
 namespace {
 
 constexpr float kRowHeight = 64.0f;
-constexpr float kLabelX = -90.0f;
-constexpr float kControlX = 110.0f;
+constexpr float kLabelX = -75.0f;
+constexpr float kControlX = 100.0f;
+// Dark ink on the light panel.
+const Color kInk = Color::Hex(0x28325E);
 
 UIText& AddText(Runtime& rt, GameObject& parent, const std::string& name, const std::string& text, Vector2 at,
                 Vector2 size, float fontSize) {
@@ -33,7 +35,7 @@ UIText& AddText(Runtime& rt, GameObject& parent, const std::string& name, const 
     UIText* t = r.gameObject().AddComponent<UIText>();
     t->text = text;
     t->fontSize = fontSize;
-    t->shadow = true;
+    t->color = kInk;
     return *t;
 }
 
@@ -50,7 +52,7 @@ Toggle& AddToggle(Runtime& rt, GameObject& parent, const std::string& name, Vect
 }
 
 Slider& AddSlider(Runtime& rt, GameObject& parent, const std::string& name, Vector2 at) {
-    RectTransform& r = CreateUIElement(rt, name, parent, {180, 28}, at);
+    RectTransform& r = CreateUIElement(rt, name, parent, {160, 28}, at);
     Slider* s = r.gameObject().AddComponent<Slider>();
     UIImage* track = r.gameObject().AddComponent<UIImage>();
     track->sprite = LookupSprite("slider_track");
@@ -145,6 +147,8 @@ void AddCloseButton(Runtime& rt, GameObject& panel, GameObject& window,
     r.gameObject().AddComponent<ButtonClickSound>();
     UIText& caption = AddText(rt, r.gameObject(), "caption", "Close", {}, {200, 70}, 30.0f);
     caption.bold = true;
+    caption.color = Color::White();
+    caption.shadow = true;
     Runtime* runtime = &rt;
     Ref<GameObject> windowRef = &window;
     b->onClick.Add([runtime, windowRef, onClose = settings.onClose] {
@@ -165,7 +169,7 @@ GameObject& BuildWindow(Runtime& rt, GameObject* parent, const SettingsWindowSet
     GameObject& window = ownCanvas ? *parent : root.gameObject();
     RectTransform& panel = CreateUIElement(rt, "panel", root.gameObject(), settings.panelSize);
     panel.gameObject().AddComponent<UIImage>()->sprite = LookupSprite("panel");
-    AddText(rt, panel.gameObject(), "title", settings.title, {0, settings.panelSize.y * 0.5f - 45.0f},
+    AddText(rt, panel.gameObject(), "title", settings.title, {0, settings.panelSize.y * 0.5f - 58.0f},
             {settings.panelSize.x, 60}, 36.0f)
         .bold = true;
     auto* gui = root.gameObject().AddComponent<SoundGUIController>();
