@@ -147,5 +147,19 @@ TEST_F(CharacterInLauncherTest, TheBallWaitsForTheRefillThenReplacesTheCurrentBu
     EXPECT_EQ(launcher->shootBubble(), ordinary);
 }
 
+TEST_F(CharacterInLauncherTest, AThrowOverALoadedBoosterHandsTheBoosterBackUnspent) {
+    Booster* line = Booster::Find(kLineId);
+    line->SetCount(1);
+    ASSERT_TRUE(ActivateBoosterById(kLineId));
+    GameEvents::CollectFallDownGridObjectEvent.Invoke(kRed);
+    GameEvents::CollectFallDownGridObjectEvent.Invoke(kRed);
+    EXPECT_EQ(Booster::ActiveBooster(), nullptr);
+    ASSERT_TRUE(
+        RunUntil([&] { return dynamic_cast<HeavyBallFunc*>(BallBehaviour(launcher->shootBubble())); }));
+    ASSERT_TRUE(RunUntil([&] { return QueueAtRest(); }));
+    ShootUp();
+    EXPECT_EQ(line->Count(), 1);
+}
+
 }  // namespace
 }  // namespace qv::boosters_test

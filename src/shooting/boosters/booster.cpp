@@ -31,7 +31,14 @@ std::vector<Booster*> Booster::FromCatalog(GameObjectsSet& catalog) {
     for (const auto& kind : catalog.BoosterObjects()) {
         if (!kind) continue;
         auto& slot = Registry()[kind->id];
-        if (!slot) slot = std::make_unique<Booster>(*kind);
+        if (!slot) {
+            slot = std::make_unique<Booster>(*kind);
+        } else if (slot->kind_.ballTemplate != kind->ballTemplate || slot->kind_.picture != kind->picture ||
+                   slot->kind_.radius != kind->radius || slot->kind_.name != kind->name) {
+            // Another catalog numbers a different kind with this id: the ball follows the new data.
+            slot->kind_ = *kind;
+            slot->ballTemplate = BoosterBall::MakeTemplate(*kind);
+        }
         slot->Enumerate(kind->id);
         out.push_back(slot.get());
     }

@@ -110,6 +110,9 @@ GameCharacter* MakeCharacter(Runtime& rt, BubblesShooter& shooter, const Charact
     Ref<BubblesShooter> launcher(&shooter);
     c->CharacterBallActivateEvent.Add([launcher](GameCharacter* who, CharacterBall* b, GameObject* tBall) {
         if (!launcher || !who || !b) return;
+        // The character ball takes the slot of a loaded booster ball: that booster is handed back
+        // unspent, or the character's shot would spend it.
+        if (Booster* active = Booster::ActiveBooster()) active->DeActivateBooster();
         launcher->CharacterBallActivateEventHandler(
             {b->ballTemplate, tBall, who->ballFlyDelay, who->ballFlyTime, who->flyEase});
     });
