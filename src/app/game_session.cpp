@@ -184,7 +184,9 @@ int RunGameSession(const GameSessionOptions& opts) {
 
     GameConstructSet::SetInstance(levels.value());
     MatchPlayer::CurrentLevel = StartLevelIndex(opts.level, levels.value()->LevelCount());
-    RegisterGameScenes(rt, levels.value());
+    GameScenesOptions sceneOptions;
+    sceneOptions.showMissionWindow = script.empty();
+    RegisterGameScenes(rt, levels.value(), sceneOptions);
 
 #ifdef QV_HAVE_SDL
     if (!opts.headless) return RunWindow(rt, opts, std::move(script));

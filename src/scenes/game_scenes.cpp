@@ -7,9 +7,9 @@
 #include "levelplay/result/win_controller.h"
 #include "platform/runtime.h"
 #include "presentation/hud/level_header.h"
-#include "presentation/hud/level_result_banner.h"
 #include "presentation/input/keyboard_aim.h"
 #include "presentation/sound/level_sounds.h"
+#include "presentation/windows/level_windows_setup.h"
 #include "progression/profile/match_player.h"
 #include "scenes/level_scene.h"
 #include "shooting/launcher/bubbles_shooter.h"
@@ -25,8 +25,8 @@ bool gHaveLevel = false;
 // The header strip sits over the service rows, above the ceiling row of bubbles.
 constexpr float kHeaderStripHeight = 0.85f;
 
-// Keyboard aim, header, result banner and sounds of the level.
-void AddLevelPresentation(Runtime& rt, const LevelScene& scene, int levelCount) {
+// Keyboard aim, header and sounds of the level.
+void AddLevelPresentation(Runtime& rt, const LevelScene& scene) {
     GameObject& hud = rt.CreateObject("LevelPresentation");
     auto* aim = hud.AddComponent<KeyboardAim>();
     aim->touchPad = scene.touchPad;
@@ -41,31 +41,38 @@ void AddLevelPresentation(Runtime& rt, const LevelScene& scene, int levelCount) 
     // Three captions share one line of a 5.6-unit wide view.
     header->fontSize = 0.28f;
     header->targetFontSize = 0.24f;
-    auto* banner = hud.AddComponent<LevelResultBanner>();
-    banner->player = scene.player;
-    banner->winController = scene.winController;
-    Runtime* runtime = &rt;
-    // After a win the next level, after a loss the same one again.
-    banner->onContinue = [runtime] { runtime->LoadScene(SceneIndex::Level); };
-    Ref<LevelResultBanner> bannerRef(banner);
-    scene.popups->onShow = [bannerRef, levelCount](const std::string& description) {
-        if (description == "victory") MatchPlayer::CurrentLevel = std::min(MatchPlayer::CurrentLevel + 1, levelCount - 1);
-        if (bannerRef) bannerRef->Show(description);
-    };
 }
 
-void BuildLevel(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels) {
+// The mission, victory, failure and almost-lost windows through the popup controller. The map
+// and the scene after the last level do not exist yet, so every scene change opens a level.
+void InstallWindows(Runtime& rt, LevelScene& scene, const GameScenesOptions& options) {
+    LevelWindowsSettings settings;
+    settings.player = scene.player;
+    settings.winController = scene.winController;
+    settings.board = &scene.board->gameObject();
+    Runtime* runtime = &rt;
+    settings.loadScene = [runtime](int) { runtime->LoadScene(SceneIndex::Level); };
+    LevelWindows windows = InstallLevelWindows(rt, settings);
+    scene.board->popups = windows.popups;
+    scene.board->missionWindow = windows.missionWindow;
+    scene.board->almostPU = windows.almostPU;
+    // Until the map opens levels, every level starts with its mission window.
+    GameBoard::showLevelMission = options.showMissionWindow;
+}
+
+void BuildLevel(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels, const GameScenesOptions& options) {
     LevelSceneConfig config;
     config.levels = levels;
     gActiveLevel = BuildLevelScene(rt, config);
     gHaveLevel = true;
-    AddLevelPresentation(rt, gActiveLevel, levels ? levels->LevelCount() : 1);
+    AddLevelPresentation(rt, gActiveLevel);
+    InstallWindows(rt, gActiveLevel, options);
 }
 
 }  // namespace
 
-void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels) {
-    auto build = [levels](Runtime& r) { BuildLevel(r, levels); };
+void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels, GameScenesOptions options) {
+    auto build = [levels, options](Runtime& r) { BuildLevel(r, levels, options); };
     rt.Scenes().Register(SceneIndex::Level, "level", build);
     rt.Scenes().Register(SceneIndex::NextLevel, "level from map", build);
 }

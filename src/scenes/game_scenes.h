@@ -18,7 +18,12 @@ inline constexpr int AfterLastLevel = 3;
 inline constexpr int NextLevel = 4;
 }  // namespace SceneIndex
 
-void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels);
+struct GameScenesOptions {
+    // Levels open with their mission window; scripted runs start straight in play.
+    bool showMissionWindow = true;
+};
+
+void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels, GameScenesOptions options = {});
 // The scene index the program opens with.
 int FirstSceneIndex();
 // The level scene being played, or nullptr.
