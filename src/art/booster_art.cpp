@@ -52,6 +52,20 @@ void PaintTint(Canvas& c, Tint tint) {
     });
 }
 
+// The bubbles' soft highlight and glint, for balls whose colours were tinted over the shading.
+void PaintGloss(Canvas& c) {
+    const Frame f = FrameOf(c);
+    c.Paint([&](float px, float py) {
+        const float u = (px - f.cx) / f.radius, v = (py - f.cy) / f.radius;
+        float hx = u + 0.36f, hy = v - 0.43f;
+        Rotate(hx, hy, -38.0f);
+        const float soft = 1.0f - Smoothstep(0.30f, 1.0f, Length(hx / 0.36f, hy / 0.20f));
+        const float glint = 1.0f - Smoothstep(0.045f, 0.085f, Length(u + 0.27f, v - 0.33f));
+        const float a = Mathf::Clamp01(std::pow(soft, 1.5f) * 0.6f + glint * 0.9f);
+        return a > 0.0f ? WithAlpha(kWhite, a) : Color::Clear();
+    });
+}
+
 float Arrow(float u, float v, float length) {
     const float shaft = SdRoundBox(u, v, length - 0.16f, 0.07f, 0.03f);
     const float headL = SdPolygon((v), -(u + length - 0.12f), 3, 0.2f);
@@ -119,6 +133,7 @@ void PaintMulticolor(Canvas& c) {
         const float a = std::atan2(v, u) / (2.0f * Mathf::PI) + 0.5f;
         return WithAlpha(Rainbow(a), 0.62f);
     });
+    PaintGloss(c);
 }
 
 void PaintBlast(Canvas& c) {
@@ -134,6 +149,7 @@ void PaintBlast(Canvas& c) {
 void PaintRainbowBall(Canvas& c) {
     PaintGlossyBall(c, Color::Hex(0xF2F2F2));
     PaintTint(c, [](float u, float v) { return WithAlpha(Rainbow(Length(u, v) * 1.05f), 0.7f); });
+    PaintGloss(c);
 }
 
 void PaintStraightBlast(Canvas& c) {
