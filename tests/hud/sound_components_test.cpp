@@ -62,6 +62,21 @@ TEST_F(SoundComponents, OnOffButtonFlipsTheSettingAndShowsIt) {
     EXPECT_EQ(b->textOnOff->text, "Off");
 }
 
+TEST(SoundButton, MadeBeforeTheManagerShowsTheStoredState) {
+    RecordingAudio audio;
+    Runtime rt;
+    rt.Prefs().SetInt("qv_soundon", 0);
+    GameObject& g = rt.CreateObject("soundButton");
+    g.AddComponent<Button>();
+    auto* b = g.AddComponent<GUIMusicSoundButtonBehavior>();
+    b->textOnOff = rt.CreateObject("caption", &g).AddComponent<UIText>();
+    rt.Step(kFrame);
+    rt.CreateObject("SoundMaster").AddComponent<SoundMaster>();
+    rt.Step(kFrame);
+    rt.Step(kFrame);
+    EXPECT_EQ(b->textOnOff->text, "Off");
+}
+
 TEST_F(SoundComponents, VolumePanelStepsByATenthAndFollowsChanges) {
     GameObject& g = rt.CreateObject("volume");
     auto* v = g.AddComponent<VolumeController>();

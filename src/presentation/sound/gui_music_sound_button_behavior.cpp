@@ -4,6 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/sound/wait_for_sound_master.h"
 
 namespace qv {
 
@@ -13,6 +14,13 @@ void GUIMusicSoundButtonBehavior::Start() {
         b->onClick.Clear();
         b->onClick.Add([this] { Button_Click(); });
     }
+    Refresh();
+    StartRoutine(RefreshWhenReady());
+}
+
+// The manager's stored settings are read when it starts, which may be after this button.
+Routine GUIMusicSoundButtonBehavior::RefreshWhenReady() {
+    co_await WaitForSoundMaster();
     Refresh();
 }
 

@@ -35,6 +35,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    Routine RefreshWhenReady();
 };
 
 }  // namespace qv
