@@ -10,6 +10,7 @@
 #include "presentation/input/keyboard_aim.h"
 #include "presentation/sound/level_sounds.h"
 #include "presentation/windows/level_windows_setup.h"
+#include "shooting/boosters/booster.h"
 #include "progression/profile/match_player.h"
 #include "scenes/level_scene.h"
 #include "shooting/launcher/bubbles_shooter.h"
@@ -56,6 +57,9 @@ void InstallWindows(Runtime& rt, LevelScene& scene, const GameScenesOptions& opt
     scene.board->popups = windows.popups;
     scene.board->missionWindow = windows.missionWindow;
     scene.board->almostPU = windows.almostPU;
+    // The booster shop opens through the same window controller.
+    IPopups* popups = windows.popups;
+    Booster::CreateWindow = [popups](const Template& window) { popups->CreateWindow(window); };
     // Until the map opens levels, every level starts with its mission window.
     GameBoard::showLevelMission = options.showMissionWindow;
 }

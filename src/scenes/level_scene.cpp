@@ -16,6 +16,9 @@
 #include "progression/lives/infinite_life_timer.h"
 #include "progression/lives/life_inc_timer.h"
 #include "progression/profile/match_player.h"
+#include "levelplay/specials/special_bubbles.h"
+#include "shooting/boosters/booster_setup.h"
+#include "shooting/pathfinding/raise_object_setup.h"
 #include "shooting/launcher/bubbles_shooter.h"
 #include "shooting/launcher/level_walls.h"
 
@@ -60,6 +63,8 @@ constexpr float kNextBubbleBelow = 0.35f;
 
 LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     LevelScene scene;
+    // Bubble kinds name their behaviours and effects; these give the names meaning.
+    RegisterSpecialBubbles();
     float bottom = -config.viewHalfHeight;
 
     GameObject& cam = rt.CreateObject("Main Camera");
@@ -139,6 +144,14 @@ LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     board->GameBoardStartEvent.Add([boardRef, runtime] {
         if (boardRef && boardRef->CurrentGrid()) CreateLevelWalls(*runtime, *boardRef->CurrentGrid());
     });
+
+    // The creature that climbs to the ceiling on levels whose target is to free it.
+    CreateRaiseObject(rt, *board);
+
+    // Boosters follow the launcher, and the level character stands beside it.
+    BoostersSetupConfig boosters;
+    boosters.popups = &services->popups;
+    InstallBoostersAndCharacter(rt, scene.shooter, scene.player, boosters);
     return scene;
 }
 

@@ -48,12 +48,9 @@ TEST(LevelSceneBoosterTest, TheFreeRainbowOfLevelFourIsLoadedShotAndSpent) {
         LevelSceneConfig config;
         config.levels = levels.value();
         config.saveData = false;
+        // The scene installs the boosters and one character itself.
         LevelScene scene = BuildLevelScene(rt, config);
-        BoostersSetupConfig boosters;
-        boosters.popups = scene.popups;
-        BoostersAndCharacter installed =
-            InstallBoostersAndCharacter(rt, scene.shooter, scene.player, boosters);
-        ASSERT_EQ(installed.characters.size(), 1u);
+        ASSERT_EQ(rt.FindObjectsOfType<GameCharacter>(true).size(), 1u);
         rt.CreateObject("LevelPresentation").AddComponent<KeyboardAim>();
         std::vector<int> spent;
         GameEvents::ApplyBoosterEvent.Add([&](int id) { spent.push_back(id); });

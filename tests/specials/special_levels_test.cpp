@@ -67,9 +67,11 @@ Outcome Play(const std::string& levelFile, const std::string& script, unsigned s
     LevelSceneConfig config;
     config.levels = set;
     config.saveData = false;
+    // The scene registers the special bubbles and makes the creature itself.
     LevelScene scene = BuildLevelScene(rt, config);
-    RegisterSpecialBubbles();
-    PFRaiseObject* creature = CreateRaiseObject(rt, *scene.board);
+    PFRaiseObject* creature = scene.board->raiseObject ? scene.board->raiseObject->GetComponent<PFRaiseObject>() : nullptr;
+    EXPECT_NE(creature, nullptr);
+    if (!creature) return out;
 
     SimDriver driver(rt, scene, std::move(actions.value()));
     scene.shooter->ShootEvent.Add([&] {
