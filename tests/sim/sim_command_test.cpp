@@ -43,6 +43,16 @@ TEST(SimCommand, ScriptedShotBurstsTheGroupAndRepeatsExactly) {
     EXPECT_EQ(a.out.dump(), b.out.dump());
 }
 
+TEST(SimCommand, ABoosterPressedBeforeAShotIsSpentOnIt) {
+    std::string script = WriteTemp("sim_booster.json", R"([{"booster": 300002}, {"angle": 90}])");
+    // Boosters open from the fifth level; the whole-board booster clears far more than a group.
+    SimRun r = RunSim({"--level", "5", "--boosters", "300002:2", "--script", script});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out["boosters"]["300002"], 1);
+    ASSERT_EQ(r.out["shots"].size(), 1u);
+    EXPECT_GT(r.out["shots"][0]["collected"].size(), 20u);
+}
+
 TEST(SimCommand, BadArgumentsGiveOneLineAndStatusTwo) {
     std::string badScript = WriteTemp("bad_script.json", R"([{"jump": 1}])");
     const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -53,6 +63,7 @@ TEST(SimCommand, BadArgumentsGiveOneLineAndStatusTwo) {
         {{"--level", "1", "--clock", "yesterday"}, "--clock needs"},
         {{"--level", "1", "--script", badScript}, "unknown action 'jump'"},
         {{"--level", "/nonexistent/level.json"}, "/nonexistent/level.json"},
+        {{"--level", "1", "--boosters", "300000"}, "--boosters needs ID:COUNT"},
     };
     for (const auto& [args, message] : cases) {
         SimRun r = RunSim(args);

@@ -27,12 +27,13 @@ TEST(SimScript, BadScriptsNameTheActionAndTheFault) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"aim": [0, 0]})", "s.json: expected a JSON array of actions"},
         {R"([{"aim": [0]}])", "s.json: [0].aim: expected [x, y] with finite numbers"},
-        {R"([{"wait": 1}, {"jump": 2}])", "s.json: [1]: unknown action 'jump' (aim, aimCell, angle, touch, swap, wait)"},
+        {R"([{"wait": 1}, {"jump": 2}])", "s.json: [1]: unknown action 'jump' (aim, aimCell, angle, touch, swap, wait, booster)"},
         {R"([{"wait": -1}])", "s.json: [0].wait: expected seconds from 0 to 3600"},
         {R"([{"aimCell": [1.5, 2]}])", "s.json: [0].aimCell: expected [row, column] with whole numbers"},
         {R"([{"aim": [0, 0], "wait": 1}])", "s.json: [0]: expected exactly one action key, found 2"},
         {R"([{"touch": [[0, 0], "x"]}])", "s.json: [0].touch[1]: expected [x, y]"},
         {R"([{"swap": false}])", "s.json: [0].swap: expected true"},
+        {R"([{"booster": "fire"}])", "s.json: [0].booster: expected a booster id (a whole number)"},
         {R"([1])", "s.json: [0]: expected an object with one action key"},
     };
     for (auto& [text, message] : cases) {

@@ -23,7 +23,12 @@
 #include "progression/profile/match_player.h"
 #include "progression/timers/stamp_text.h"
 #include "scenes/level_scene.h"
+#include "shooting/boosters/booster.h"
+#include "shooting/character/character_ball.h"
+#include "shooting/character/game_character.h"
 #include "shooting/flight/shoot_bubble.h"
+#include "shooting/pathfinding/pf_cell.h"
+#include "shooting/pathfinding/pf_raise_object.h"
 #include "shooting/launcher/bubbles_shooter.h"
 
 namespace qv {
@@ -45,7 +50,33 @@ struct SimOptions {
     double frameTime = 0.0285;
     long long maxFrames = 200000;
     std::string clock = kDefaultClock;
+    std::vector<std::pair<int, int>> boosterCounts;  // given before the run: id, count
 };
+
+// "300000:3,300004:1" -> (300000, 3), (300004, 1).
+bool ParseBoosterCounts(const std::string& text, std::vector<std::pair<int, int>>& out, std::string& error) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t comma = text.find(',', at);
+        std::string item = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        std::size_t colon = item.find(':');
+        bool ok = colon != std::string::npos && colon > 0 && colon + 1 < item.size() &&
+                  item.find_first_not_of("0123456789:") == std::string::npos && item.size() < 20;
+        if (!ok) {
+            error = "flag --boosters needs ID:COUNT[,ID:COUNT...], got '" + text + "'";
+            return false;
+        }
+        long long id = std::stoll(item.substr(0, colon)), count = std::stoll(item.substr(colon + 1));
+        if (id > 2147483647 || count > 100000) {
+            error = "flag --boosters: id or count out of range in '" + item + "'";
+            return false;
+        }
+        out.emplace_back(static_cast<int>(id), static_cast<int>(count));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    return true;
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "qvbubbles sim: %s\n", message.c_str());
@@ -136,7 +167,8 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
                  {"--data-dir", "DIR", "read and write the profile in this folder (default: in memory)"},
                  {"--frame-time", "SECONDS", "fixed frame time (default 0.0285)"},
                  {"--max-frames", "N", "stop after N frames (default 200000)"},
-                 {"--clock", "\"MM/dd/yyyy HH:mm:ss\"", "wall clock at the start (default 01/01/2026 12:00:00)"}});
+                 {"--clock", "\"MM/dd/yyyy HH:mm:ss\"", "wall clock at the start (default 01/01/2026 12:00:00)"},
+                 {"--boosters", "ID:N,...", "boosters owned at the start"}});
     if (!flags.Parse(args, error) || !flags.GetInt("--index", o.index, error) ||
         !flags.GetInt("--seed", o.seed, error) || !flags.GetFloat("--frame-time", o.frameTime, error) ||
         !flags.GetInt("--max-frames", o.maxFrames, error))
@@ -166,6 +198,7 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
     o.script = flags.Get("--script");
     o.dataDir = flags.Get("--data-dir");
     o.clock = flags.Get("--clock", kDefaultClock);
+    if (flags.Has("--boosters") && !ParseBoosterCounts(flags.Get("--boosters"), o.boosterCounts, error)) return false;
     if (!ParseStamp(o.clock)) {
         error = "flag --clock needs \"MM/dd/yyyy HH:mm:ss\", got '" + o.clock + "'";
         return false;
@@ -248,6 +281,23 @@ json Report(const LevelScene& s, const SimOptions& o, json shots, std::int64_t f
                       {"levelStars", MatchPlayer::GetLevelStars(idx)},
                       {"levelScore", MatchPlayer::GetLevelScore(idx)}};
     out["windows"] = s.popups->shown;
+    json boosters = json::object();
+    for (Booster* b : Booster::All()) boosters[std::to_string(b->ID())] = b->Count();
+    out["boosters"] = std::move(boosters);
+    json characters = json::array();
+    for (GameCharacter* c : s.board->GetRuntime().FindObjectsOfType<GameCharacter>(true)) {
+        if (c->characterBall) characters.push_back({{"force", c->characterBall->Force()}, {"full", c->characterBall->FullForce}});
+    }
+    out["characters"] = std::move(characters);
+    PFRaiseObject* creature = s.board->raiseObject ? s.board->raiseObject->GetComponent<PFRaiseObject>() : nullptr;
+    if (creature && creature->gameObject().ActiveSelf()) {
+        json path = json::array();
+        for (const PFCell* c : creature->path) path.push_back({c->row, c->col});
+        out["creature"] = {{"cell", Cell(creature->anchored.Get())}, {"target", Cell(creature->target.Get())},
+                           {"path", std::move(path)}, {"pathToTop", creature->HavePathToTop()}};
+    } else {
+        out["creature"] = nullptr;
+    }
     out["frames"] = frames;
     return out;
 }
@@ -276,6 +326,7 @@ int RunSimCommand(const std::vector<std::string>& args) {
     rt.Rng().Seed(static_cast<std::uint64_t>(o.seed));
     rt.Clock().Set(*ParseStamp(o.clock));
     if (!o.dataDir.empty()) rt.SetPrefs(OpenPrefsStore(o.dataDir));
+    for (auto& [id, count] : o.boosterCounts) rt.Prefs().SetInt("booster_id_" + std::to_string(id), count);
     GameConstructSet::SetInstance(levels.value());
     MatchPlayer::CurrentLevel = static_cast<int>(o.index);
     GameBoard::GMode = GameMode::Play;

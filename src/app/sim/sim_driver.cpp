@@ -10,6 +10,8 @@
 #include "platform/runtime.h"
 #include "scenes/level_scene.h"
 #include "shooting/flight/shoot_bubble.h"
+#include "platform/log.h"
+#include "shooting/boosters/booster_setup.h"
 #include "shooting/launcher/bubbles_shooter.h"
 
 namespace qv {
@@ -81,6 +83,9 @@ void SimDriver::Expand(const SimAction& a) {
             pending_.push_back({false, LauncherPosition()});
             break;
         case SimAction::Kind::Wait: waitUntil_ = rt_.GetTime().unscaledTime + a.value; break;
+        case SimAction::Kind::Booster:
+            if (!ActivateBoosterById(a.id)) Log::Warn("sim: booster ", a.id, " could not be activated");
+            break;
     }
 }
 

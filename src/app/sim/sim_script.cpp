@@ -77,8 +77,14 @@ struct Reader {
             double s = 0;
             if (!Number(v, kMaxWaitSeconds, s) || s < 0) return Fail(i, key, "expected seconds from 0 to 3600");
             out.value = static_cast<float>(s);
+        } else if (key == "booster") {
+            out.kind = SimAction::Kind::Booster;
+            if (!v.is_number_integer()) return Fail(i, key, "expected a booster id (a whole number)");
+            long long id = v.get<long long>();
+            if (id < 0 || id > 2147483647) return Fail(i, key, "expected a booster id (a whole number)");
+            out.id = static_cast<int>(id);
         } else {
-            return Fail(i, "", "unknown action '" + key + "' (aim, aimCell, angle, touch, swap, wait)");
+            return Fail(i, "", "unknown action '" + key + "' (aim, aimCell, angle, touch, swap, wait, booster)");
         }
         return true;
     }

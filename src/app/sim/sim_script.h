@@ -7,6 +7,7 @@
 //   {"touch": [[x, y], ...]} a finger path, one point a frame, then lifted
 //   {"swap": true}           tap the launcher bubble
 //   {"wait": seconds}        let the game run
+//   {"booster": id}          press that booster's button before the next shot
 
 #include <string>
 #include <vector>
@@ -17,11 +18,12 @@
 namespace qv {
 
 struct SimAction {
-    enum class Kind { Aim, AimCell, Angle, Touch, Swap, Wait };
+    enum class Kind { Aim, AimCell, Angle, Touch, Swap, Wait, Booster };
     Kind kind = Kind::Wait;
     Vector2 point;               // Aim
     int row = 0, column = 0;     // AimCell
     float value = 0.0f;          // Angle (degrees) or Wait (seconds)
+    int id = 0;                  // Booster
     std::vector<Vector2> path;   // Touch
 };
 
