@@ -187,6 +187,25 @@ void PaintSymbol(Canvas& c, int colorIndex) {
     });
 }
 
+void PaintBlockerBall(Canvas& c) {
+    PaintGlossyBall(c, Color::Hex(0x3B4150));
+    BallFrame f = FrameOf(c);
+    c.Paint([&](float px, float py) {
+        float u, v;
+        f.ToUnit(px, py, u, v);
+        float ring = std::fabs(SdCircle(u, v, 0.36f)) - 0.07f;
+        float bar = SdSegment(u, v, -0.25f, 0.25f, 0.25f, -0.25f) - 0.07f;
+        float d = std::min(ring, bar);
+        float fill = Coverage(d, f.pixel);
+        float outline = Coverage(d - 0.04f, f.pixel) - fill;
+        if (fill <= 0.0f && outline <= 0.0f) return Color::Clear();
+        Color red = Color::Hex(0xE8443A);
+        Color ink{0.08f, 0.02f, 0.02f, 1.0f};
+        Color col = Mix(ink, red, fill / std::max(1e-4f, fill + outline));
+        return WithAlpha(col, fill * 0.95f + outline * 0.5f);
+    });
+}
+
 void PaintStoneBall(Canvas& c) {
     BallFrame f = FrameOf(c);
     const Color base = Color::Hex(0x8A8F99);

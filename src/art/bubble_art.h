@@ -14,6 +14,8 @@ void PaintShadow(Canvas& c);
 void PaintGlossyBall(Canvas& c, Color base);
 void PaintSymbol(Canvas& c, int colorIndex);
 void PaintStoneBall(Canvas& c);
+// A dark bubble with a no-entry sign: nothing matches next to it.
+void PaintBlockerBall(Canvas& c);
 // crackStage 0 is whole ice, 1 and 2 are more and more cracked.
 void PaintIceBall(Canvas& c, int crackStage);
 

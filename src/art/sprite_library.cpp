@@ -48,8 +48,8 @@ const std::vector<std::string>& SpriteLibrary::KnownNames() {
         std::vector<std::string> n;
         for (int i = 0; i < kBubbleCount; ++i) n.push_back("bubble_" + std::to_string(i));
         for (const char* s :
-             {"stone", "ice", "ice_1", "ice_2", "overlay_chain", "overlay_star", "aim_dot", "selector",
-              "target_selector", "effect_pop",
+             {"stone", "blocker", "ice", "ice_1", "ice_2", "overlay_chain", "overlay_star", "aim_dot", "selector",
+              "target_selector", "effect_pop", "effect_dust", "effect_ice", "effect_star", "effect_chain_break",
               "cell", "wall", "ceiling", "panel", "button", "button_blue", "button_red", "slider_track",
               "slider_fill", "slider_knob", "toggle_box", "toggle_check"}) {
             n.emplace_back(s);
@@ -84,6 +84,14 @@ SpritePtr SpriteLibrary::Fallback(const std::string& name) {
     return c.ToSprite(name, 64.0f);
 }
 
+namespace {
+// The bursts drawn as a tinted ring.
+bool IsBurst(const std::string& name) {
+    return name == "effect_pop" || name == "effect_dust" || name == "effect_ice" || name == "effect_star" ||
+           name == "effect_chain_break";
+}
+}  // namespace
+
 SpritePtr SpriteLibrary::Paint(const std::string& name) const {
     const int bp = settings_.bubblePixels;
     const auto ppu = static_cast<float>(bp);
@@ -99,27 +107,34 @@ SpritePtr SpriteLibrary::Paint(const std::string& name) const {
         art::PaintBackground(c, i);
         return c.ToSprite(name, kBackgroundPixelsPerUnit);
     }
-    if (name == "stone" || name == "ice" || name == "ice_1" || name == "ice_2") {
+    if (name == "stone" || name == "blocker" || name == "ice" || name == "ice_1" || name == "ice_2") {
         art::Canvas c(bp, bp);
         art::PaintShadow(c);
         if (name == "stone") {
             art::PaintStoneBall(c);
+        } else if (name == "blocker") {
+            art::PaintBlockerBall(c);
         } else {
             art::PaintIceBall(c, name == "ice" ? 0 : name[4] - '0');
         }
         return c.ToSprite(name, ppu);
     }
     if (name == "overlay_chain" || name == "overlay_star" || name == "selector" || name == "target_selector" ||
-        name == "cell" || name == "effect_pop") {
+        name == "cell" || IsBurst(name)) {
         art::Canvas c(bp, bp);
         if (name == "overlay_chain") art::PaintChainOverlay(c);
         if (name == "overlay_star") art::PaintStarOverlay(c);
         // The catalog's marker template is drawn with the aiming sight.
         if (name == "selector" || name == "target_selector") art::PaintSelector(c);
+        // Bursts share one ring, tinted by what breaks.
         if (name == "effect_pop") art::PaintPopRing(c);
+        if (name == "effect_dust") art::PaintPopRing(c, Color::Hex(0xC8B49A));
+        if (name == "effect_ice") art::PaintPopRing(c, Color::Hex(0xBFF0FF));
+        if (name == "effect_star") art::PaintPopRing(c, Color::Hex(0xFFD84A));
+        if (name == "effect_chain_break") art::PaintPopRing(c, Color::Hex(0xD8DDE6));
         if (name == "cell") art::PaintCell(c);
         // Markers and effects sit on one cell: half a unit across, like a bubble.
-        bool cellSized = name == "selector" || name == "target_selector" || name == "effect_pop";
+        bool cellSized = name == "selector" || name == "target_selector" || IsBurst(name);
         return c.ToSprite(name, cellSized ? ppu * 2.0f : ppu);
     }
     if (name == "aim_dot") {

@@ -27,7 +27,7 @@ void PaintAimDot(Canvas& c) {
     });
 }
 
-void PaintPopRing(Canvas& c) {
+void PaintPopRing(Canvas& c, Color tint) {
     Centered k(c);
     float r = c.Width() * 0.5f;
     float px1 = 1.0f / r;
@@ -45,7 +45,7 @@ void PaintPopRing(Canvas& c) {
         // A faint flash fills the middle for the first moment of the burst.
         float flash = 0.3f * (1.0f - Smoothstep(0.0f, 0.6f, d));
         float a = std::max({ring * 0.9f, halo, sparkle, flash});
-        return Color{1.0f, 0.98f, 0.9f, a};
+        return Color{tint.r, tint.g, tint.b, a * tint.a};
     });
 }
 

@@ -10,7 +10,7 @@ namespace qv::art {
 void PaintAimDot(Canvas& c);
 void PaintSelector(Canvas& c);
 // The flash of a bursting bubble: a bright soft ring with a few sparkles.
-void PaintPopRing(Canvas& c);
+void PaintPopRing(Canvas& c, Color tint = Color{1.0f, 0.98f, 0.9f, 1.0f});
 void PaintCell(Canvas& c);
 void PaintWall(Canvas& c);
 void PaintCeiling(Canvas& c);
