@@ -130,6 +130,24 @@ TEST_F(WindowPlay, AimingLineIsDrawnWhileTheFingerIsDown) {
     EXPECT_GT(changed, 150);
 }
 
+// Level 13 is won by one straight shot: the victory window opens with its stars flown in.
+TEST_F(WindowPlay, AWonLevelEndsInTheVictoryWindowWithItsStars) {
+    std::string script = Temp("win.json"), shot = Temp("victory.png");
+    Write(script, R"([{"angle": 90}])");
+    ASSERT_EQ(RunGame("--level 13 --seed 1 --play-script " + script + " --screenshot " + shot +
+                      " --screenshot-after 7 --quit-after 7.1"),
+              0);
+    FrameImage img = Load(shot);
+    int gold = 0;
+    for (int y = static_cast<int>(0.3 * img.height); y < static_cast<int>(0.46 * img.height); ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            Rgb c = At(img, x, y);
+            if (c.r > 200 && c.g > 140 && c.b < 100) ++gold;
+        }
+    }
+    EXPECT_GT(gold, 500) << "a gold star in its slot";
+}
+
 TEST_F(WindowPlay, SoundReachesTheAudioDevice) {
     std::string raw = Temp("audio.raw"), script = Temp("sound.json");
     Write(script, R"([{"angle": 90}, {"angle": 80}])");
