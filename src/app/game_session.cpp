@@ -171,6 +171,10 @@ int RunGameSession(const GameSessionOptions& opts) {
     }
 
     GameEvents::ClearAll();
+#ifdef QV_HAVE_SDL
+    // Declared before the runtime: the scenes' sound components use it until the very end.
+    SoundLibrary sounds;
+#endif
     Runtime rt;
     std::uint64_t seed = opts.seed >= 0 ? static_cast<std::uint64_t>(opts.seed)
                                         : static_cast<std::uint64_t>(
@@ -186,6 +190,9 @@ int RunGameSession(const GameSessionOptions& opts) {
     MatchPlayer::CurrentLevel = StartLevelIndex(opts.level, levels.value()->LevelCount());
     GameScenesOptions sceneOptions;
     sceneOptions.showMissionWindow = script.empty();
+#ifdef QV_HAVE_SDL
+    if (!opts.headless) sceneOptions.sounds = &sounds;
+#endif
     RegisterGameScenes(rt, levels.value(), sceneOptions);
 
 #ifdef QV_HAVE_SDL

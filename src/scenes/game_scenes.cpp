@@ -6,9 +6,11 @@
 #include "levelplay/data/game_construct_set.h"
 #include "levelplay/result/win_controller.h"
 #include "platform/runtime.h"
-#include "presentation/hud/level_header.h"
+#include "presentation/hud/level_hud_setup.h"
 #include "presentation/input/keyboard_aim.h"
 #include "presentation/sound/level_sounds.h"
+#include "presentation/sound/sound_master.h"
+#include "presentation/sound/sound_master_setup.h"
 #include "presentation/windows/level_windows_setup.h"
 #include "shooting/boosters/booster.h"
 #include "progression/profile/match_player.h"
@@ -23,25 +25,25 @@ namespace {
 LevelScene gActiveLevel;
 bool gHaveLevel = false;
 
-// The header strip sits over the service rows, above the ceiling row of bubbles.
-constexpr float kHeaderStripHeight = 0.85f;
-
-// Keyboard aim, header and sounds of the level.
-void AddLevelPresentation(Runtime& rt, const LevelScene& scene) {
-    GameObject& hud = rt.CreateObject("LevelPresentation");
-    auto* aim = hud.AddComponent<KeyboardAim>();
+// Keyboard aim, the head-up display and the level's sounds.
+void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenesOptions& options) {
+    GameObject& presentation = rt.CreateObject("LevelPresentation");
+    auto* aim = presentation.AddComponent<KeyboardAim>();
     aim->touchPad = scene.touchPad;
     aim->shooter = scene.shooter;
-    auto* sounds = hud.AddComponent<LevelSounds>();
+    // The sound manager lives across scenes and plays the music; the level adds its effects.
+    if (options.sounds) CreateSoundMaster(rt, *options.sounds);
+    auto* sounds = presentation.AddComponent<LevelSounds>();
     sounds->shooter = scene.shooter;
     sounds->winController = scene.winController;
-    auto* header = hud.AddComponent<LevelHeaderText>();
-    header->player = scene.player;
-    header->winController = scene.winController;
-    header->stripHeight = kHeaderStripHeight;
-    // Three captions share one line of a 5.6-unit wide view.
-    header->fontSize = 0.28f;
-    header->targetFontSize = 0.24f;
+    sounds->sounds = options.sounds;
+    sounds->playMusic = SoundMaster::Instance() == nullptr;
+    LevelHudSettings hudSettings;
+    // The header ends just above the ceiling row of bubbles (83 design pixels from the top).
+    hudSettings.headerHeight = 80.0f;
+    LevelHud hud = BuildLevelHud(rt, scene.player, scene.winController, hudSettings);
+    scene.board->header = hud.HeaderActivity();
+    scene.board->footer = hud.FooterActivity();
 }
 
 // The mission, victory, failure and almost-lost windows through the popup controller. The map
@@ -69,7 +71,7 @@ void BuildLevel(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels, co
     config.levels = levels;
     gActiveLevel = BuildLevelScene(rt, config);
     gHaveLevel = true;
-    AddLevelPresentation(rt, gActiveLevel);
+    AddLevelPresentation(rt, gActiveLevel, options);
     InstallWindows(rt, gActiveLevel, options);
 }
 

@@ -18,9 +18,13 @@ inline constexpr int AfterLastLevel = 3;
 inline constexpr int NextLevel = 4;
 }  // namespace SceneIndex
 
+class SoundLibrary;
+
 struct GameScenesOptions {
     // Levels open with their mission window; scripted runs start straight in play.
     bool showMissionWindow = true;
+    // The synthesised clips; with them the scenes get the sound manager, its music and settings.
+    SoundLibrary* sounds = nullptr;
 };
 
 void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels, GameScenesOptions options = {});

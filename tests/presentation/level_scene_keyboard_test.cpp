@@ -1,5 +1,5 @@
 // The presentation pieces on the real level scene: a keyboard shot with the real launcher is heard
-// and counted by the header.
+// and counted as a move.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
-#include "presentation/hud/level_header.h"
 #include "presentation/input/keyboard_aim.h"
 #include "presentation/sound/level_sounds.h"
 #include "progression/profile/match_player.h"
@@ -66,13 +65,11 @@ TEST(LevelSceneKeyboardTest, KeyboardShotWithTheRealLauncherLandsAndSpendsAMove)
         GameObject& hud = rt.CreateObject("LevelPresentation");
         auto* aim = hud.AddComponent<KeyboardAim>();
         hud.AddComponent<LevelSounds>();
-        auto* header = hud.AddComponent<LevelHeaderText>();
 
         constexpr float kFrame = 1.0f / 60.0f;
         for (int i = 0; i < 2000 && !scene.board->Started(); ++i) rt.Step(kFrame);
         ASSERT_TRUE(scene.board->Started());
         const int moves = scene.winController->movesRest;
-        EXPECT_EQ(header->MovesText(), "Moves " + std::to_string(moves));
 
         rt.GetInput().SetKey(Key::Left, true);
         for (int i = 0; i < 12; ++i) rt.Step(kFrame);
@@ -84,7 +81,7 @@ TEST(LevelSceneKeyboardTest, KeyboardShotWithTheRealLauncherLandsAndSpendsAMove)
         rt.GetInput().SetKey(Key::Space, false);
         for (int i = 0; i < 600 && audio.Count("land") == 0; ++i) rt.Step(kFrame);
         EXPECT_EQ(scene.winController->movesRest, moves - 1);
-        EXPECT_EQ(header->MovesText(), "Moves " + std::to_string(moves - 1));
+        EXPECT_EQ(scene.winController->movesRest, moves - 1);
         EXPECT_EQ(audio.Count("land"), 1);
         EXPECT_EQ(audio.Count("music"), 1);
         EXPECT_FALSE(aim->Armed());

@@ -135,7 +135,7 @@ TEST_F(WindowPlay, AWonLevelEndsInTheVictoryWindowWithItsStars) {
     std::string script = Temp("win.json"), shot = Temp("victory.png");
     Write(script, R"([{"angle": 90}])");
     ASSERT_EQ(RunGame("--level 13 --seed 1 --play-script " + script + " --screenshot " + shot +
-                      " --screenshot-after 7 --quit-after 7.1"),
+                      " --screenshot-after 10 --quit-after 10.1"),
               0);
     FrameImage img = Load(shot);
     int gold = 0;

@@ -6,6 +6,7 @@
 #include "levelplay/board/game_events.h"
 #include "levelplay/result/win_controller.h"
 #include "platform/time_state.h"
+#include "presentation/sound/sound_master.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/bubbles_shooter.h"
 
@@ -20,6 +21,13 @@ void LevelSounds::Play(const char* name, float volume, bool loop) {
     SoundLibrary& lib = sounds ? *sounds : ownSounds_;
     SoundClipPtr clip = lib.FindSound(name);
     if (!clip) return;
+    // With the sound manager in the scene its on/off setting, volume and source limit apply.
+    if (!loop) {
+        if (SoundMaster* master = SoundMaster::Instance()) {
+            master->SoundPlayClipAtPos(0.0f, clip, Vector3{}, volume, nullptr);
+            return;
+        }
+    }
     const VoiceId voice = GetAudioDevice().Play(clip, std::clamp(volume, 0.0f, 1.0f), loop);
     if (loop) musicVoice_ = voice;
 }
