@@ -26,6 +26,7 @@
 #include "platform/audio.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_backend.h"
+#include "presentation/sound/settings_window.h"
 #endif
 
 namespace qv {
@@ -100,7 +101,8 @@ int RunHeadless(Runtime& rt, const GameSessionOptions& opts, std::vector<SimActi
 }
 
 #ifdef QV_HAVE_SDL
-int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script) {
+int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script,
+              const std::shared_ptr<std::function<void(bool)>>& symbolsHook) {
     SdlBackendSettings bs;
     // Frame statistics measure the work of a frame, not the wait for the frame cap.
     if (opts.benchFrames > 0) bs.frameRate = 0.0f;
@@ -113,8 +115,9 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
     }
     std::unique_ptr<AudioDevice> audio = opts.sound ? CreateSdlAudioDevice() : std::make_unique<SilentAudioDevice>();
     SetAudioDevice(audio.get());
-    SpriteLibrary art(ArtSettings{.colorBlindSymbols = opts.colorBlindSymbols});
+    SpriteLibrary art(ArtSettings{.colorBlindSymbols = opts.colorBlindSymbols || SymbolsOn()});
     art.Install();
+    *symbolsHook = [&art](bool on) { art.SetColorBlindSymbols(on); };
     // The scene is built once the pictures can be found.
     rt.LoadSceneNow(FirstSceneIndex());
 
@@ -153,6 +156,7 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
         if (opts.maxFrames >= 0 && frame >= opts.maxFrames) break;
     }
     stats.Print();
+    *symbolsHook = nullptr;
     audio->StopAll();
     SetAudioDevice(nullptr);
     return status;
@@ -190,13 +194,18 @@ int RunGameSession(const GameSessionOptions& opts) {
     MatchPlayer::CurrentLevel = StartLevelIndex(opts.level, levels.value()->LevelCount());
     GameScenesOptions sceneOptions;
     sceneOptions.showMissionWindow = script.empty();
+    // The art exists only while the window is open; the settings window reaches it through this.
+    auto symbolsHook = std::make_shared<std::function<void(bool)>>();
+    sceneOptions.onSymbolsChanged = [symbolsHook](bool on) {
+        if (*symbolsHook) (*symbolsHook)(on);
+    };
 #ifdef QV_HAVE_SDL
     if (!opts.headless) sceneOptions.sounds = &sounds;
 #endif
     RegisterGameScenes(rt, levels.value(), sceneOptions);
 
 #ifdef QV_HAVE_SDL
-    if (!opts.headless) return RunWindow(rt, opts, std::move(script));
+    if (!opts.headless) return RunWindow(rt, opts, std::move(script), symbolsHook);
 #endif
     return RunHeadless(rt, opts, std::move(script));
 }

@@ -10,7 +10,15 @@
 #include "presentation/input/keyboard_aim.h"
 #include "presentation/sound/level_sounds.h"
 #include "presentation/sound/sound_master.h"
+#include "presentation/sound/settings_window.h"
 #include "presentation/sound/sound_master_setup.h"
+#include "platform/sprite_lookup.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "presentation/windows/level_windows_setup.h"
 #include "shooting/boosters/booster.h"
 #include "progression/profile/match_player.h"
@@ -24,6 +32,31 @@ namespace {
 
 LevelScene gActiveLevel;
 bool gHaveLevel = false;
+
+// A round button in the bottom-right corner that opens the settings window over the level.
+void AddSettingsButton(Runtime& rt, Canvas& canvas, const GameScenesOptions& options) {
+    constexpr float kSize = 64.0f, kMargin = 14.0f;
+    RectTransform& rect = CreateUIElement(rt, "SettingsButton", canvas.gameObject(), {kSize, kSize});
+    rect.Anchor({1.0f, 0.0f}, {kSize, kSize}, {-kSize / 2 - kMargin, kSize / 2 + kMargin});
+    GameObject& g = rect.gameObject();
+    auto* image = g.AddComponent<UIImage>();
+    image->sprite = LookupSprite("button_blue");
+    auto* button = g.AddComponent<Button>();
+    button->targetGraphic = image;
+    auto* label = CreateUIElement(rt, "Gear", g, {kSize, kSize}).gameObject().AddComponent<UIText>();
+    label->text = "\u2699";
+    label->fontSize = 40.0f;
+    label->bold = true;
+    Runtime* runtime = &rt;
+    // The settings window draws on a canvas of its own above the level; one at a time.
+    auto open = std::make_shared<Ref<GameObject>>();
+    SettingsWindowSettings settings;
+    settings.onSymbolsChanged = options.onSymbolsChanged;
+    button->onClick.Add([runtime, open, settings] {
+        if (*open) return;
+        *open = MakeSettingsWindow(*runtime, settings).Instantiate(nullptr);
+    });
+}
 
 // Keyboard aim, the head-up display and the level's sounds.
 void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenesOptions& options) {
@@ -44,6 +77,7 @@ void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenes
     LevelHud hud = BuildLevelHud(rt, scene.player, scene.winController, hudSettings);
     scene.board->header = hud.HeaderActivity();
     scene.board->footer = hud.FooterActivity();
+    if (hud.canvas) AddSettingsButton(rt, *hud.canvas, options);
 }
 
 // The mission, victory, failure and almost-lost windows through the popup controller. The map

@@ -2,6 +2,7 @@
 // Registers the game's scenes (by build index) with the runtime. Until the start screen and the
 // map exist, the level scene is the first one shown.
 
+#include <functional>
 #include <memory>
 
 namespace qv {
@@ -25,6 +26,8 @@ struct GameScenesOptions {
     bool showMissionWindow = true;
     // The synthesised clips; with them the scenes get the sound manager, its music and settings.
     SoundLibrary* sounds = nullptr;
+    // The settings window's colour-blind symbols switch changed (the art repaints the bubbles).
+    std::function<void(bool)> onSymbolsChanged;
 };
 
 void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels, GameScenesOptions options = {});
