@@ -26,18 +26,10 @@ void AlmoustWindowControllerVideo::Play_Click1() {
 
 void AlmoustWindowControllerVideo::Play_Click() {
     if (!context || !context->ads || IsClosing()) return;
-    auto ctx = context;
     Ref<AlmoustWindowControllerVideo> self(this);
-    context->ads->ShowRewardedVideo(adName,
-                                    {[ctx] {
-                                         if (ctx->forceStopMusic) ctx->forceStopMusic();
-                                     },
-                                     [ctx] {
-                                         if (ctx->playCurrentMusic) ctx->playCurrentMusic();
-                                     }},
-                                    [self](bool success) {
-                                        if (self) self->RewardHandler(success);
-                                    });
+    context->ShowRewardedVideo(adName, [self](bool success) {
+        if (self) self->RewardHandler(success);
+    });
 }
 
 void AlmoustWindowControllerVideo::RewardHandler(bool success) {

@@ -2,6 +2,7 @@
 
 #include "levelplay/data/level_construct_set.h"
 #include "levelplay/data/mission_construct.h"
+#include "platform/ads.h"
 #include "progression/analytics_log.h"
 #include "progression/profile/match_player.h"
 
@@ -29,6 +30,20 @@ void LevelWindowContext::LoadScene(int buildIndex) const {
 void LevelWindowContext::LogEvent(const std::string& name, const std::string& key,
                                   const std::string& value) const {
     if (analytics) analytics->LogEvent(name, {{key, value}});
+}
+
+void LevelWindowContext::ShowRewardedVideo(const std::string& adName, std::function<void(bool)> reward) const {
+    if (!ads) return;
+    auto stop = forceStopMusic;
+    auto play = playCurrentMusic;
+    ads->ShowRewardedVideo(adName,
+                           {[stop] {
+                                if (stop) stop();
+                            },
+                            [play] {
+                                if (play) play();
+                            }},
+                           std::move(reward));
 }
 
 }  // namespace qv

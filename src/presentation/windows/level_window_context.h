@@ -52,6 +52,8 @@ struct LevelWindowContext {
     // The current level's mission text, empty when the level has no data.
     std::string MissionDescription() const;
     void LoadScene(int buildIndex) const;
+    // A rewarded video with the music paused while it plays; reward reports whether it was watched.
+    void ShowRewardedVideo(const std::string& adName, std::function<void(bool success)> reward) const;
     void LogEvent(const std::string& name, const std::string& key, const std::string& value) const;
 };
 

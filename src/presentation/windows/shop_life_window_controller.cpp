@@ -16,18 +16,10 @@ void ShopLifeWindowController::RefreshWindow() {
 
 void ShopLifeWindowController::Video_Click() {
     if (!context || !context->ads || IsClosing()) return;
-    auto ctx = context;
     Ref<ShopLifeWindowController> self(this);
-    context->ads->ShowRewardedVideo(adName,
-                                    {[ctx] {
-                                         if (ctx->forceStopMusic) ctx->forceStopMusic();
-                                     },
-                                     [ctx] {
-                                         if (ctx->playCurrentMusic) ctx->playCurrentMusic();
-                                     }},
-                                    [self](bool success) {
-                                        if (self) self->RewardHandler(success);
-                                    });
+    context->ShowRewardedVideo(adName, [self](bool success) {
+        if (self) self->RewardHandler(success);
+    });
 }
 
 void ShopLifeWindowController::RewardHandler(bool success) {
