@@ -1,0 +1,46 @@
+#include "presentation/shell/back_button.h"
+
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+
+namespace qv {
+
+namespace {
+
+Ref<BackButton>& InstanceRef() {
+    static Ref<BackButton> instance;
+    return instance;
+}
+
+}  // namespace
+
+BackButton* BackButton::Instance() {
+    BackButton* b = InstanceRef().Get();
+    return b && !b->duplicate_ ? b : nullptr;
+}
+
+void BackButton::Awake() {
+    BackButton* current = InstanceRef().Get();
+    if (current && current != this && !current->gameObject().IsDestroying()) {
+        duplicate_ = true;
+        GetRuntime().Destroy(&gameObject());
+        return;
+    }
+    InstanceRef() = Ref<BackButton>(this);
+}
+
+void BackButton::OnDestroy() {
+    if (InstanceRef().Get() == this) InstanceRef().Reset();
+}
+
+void BackButton::Update() {
+    if (duplicate_) return;
+    Runtime& rt = GetRuntime();
+    if (!rt.GetInput().GetKeyDown(Key::Escape)) return;
+    if (defaultBehavior || rt.ActiveSceneIndex() == kStartScene)
+        rt.RequestQuit();
+    else
+        rt.LoadScene(kStartScene);
+}
+
+}  // namespace qv
