@@ -227,7 +227,8 @@ std::suspend_always Routine::promise_type::await_transform(Routine&& child) {
 
 RoutineHandle Runtime::StartRoutine(Routine routine, Component* owner) {
     if (!routine.Valid()) return 0;
-    if (owner && !owner->IsActiveAndEnabled() && !owner->gameObject().ActiveInHierarchy()) {
+    // As in the engine we model, a routine needs its owner's object to be active (not enabled).
+    if (owner && !owner->gameObject().ActiveInHierarchy()) {
         Log::Warn("routine not started: its owner '", owner->gameObject().Name(), "' is inactive");
         return 0;
     }
