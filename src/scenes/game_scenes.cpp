@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "presentation/hud/level_hud_setup.h"
 #include "presentation/input/keyboard_aim.h"
+#include "presentation/shell/pauser.h"
 #include "presentation/sound/level_sounds.h"
 #include "presentation/sound/sound_master.h"
 #include "presentation/sound/settings_window.h"
@@ -61,6 +62,8 @@ void AddSettingsButton(Runtime& rt, Canvas& canvas, const GameScenesOptions& opt
 // Keyboard aim, the head-up display and the level's sounds.
 void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenesOptions& options) {
     GameObject& presentation = rt.CreateObject("LevelPresentation");
+    // P pauses and resumes the level.
+    presentation.AddComponent<Pauser>();
     auto* aim = presentation.AddComponent<KeyboardAim>();
     aim->touchPad = scene.touchPad;
     aim->shooter = scene.shooter;
