@@ -6,6 +6,7 @@
 #include "levelplay/data/game_construct_set.h"
 #include "levelplay/result/win_controller.h"
 #include "platform/runtime.h"
+#include "presentation/hud/gui_booster_helper.h"
 #include "presentation/hud/level_hud_setup.h"
 #include "presentation/input/keyboard_aim.h"
 #include "presentation/shell/pauser.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/windows/booster_shop_window.h"
 #include "presentation/windows/level_windows_setup.h"
 #include "shooting/boosters/booster.h"
 #include "progression/profile/match_player.h"
@@ -77,6 +79,8 @@ void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenes
     LevelHudSettings hudSettings;
     // The header ends just above the ceiling row of bubbles (83 design pixels from the top).
     hudSettings.headerHeight = 80.0f;
+    // A booster button each in the bottom-left corner; "+" opens its shop.
+    hudSettings.createBoosterButton = MakeBoosterButtonFactory(BoosterShopWindows());
     LevelHud hud = BuildLevelHud(rt, scene.player, scene.winController, hudSettings);
     scene.board->header = hud.HeaderActivity();
     scene.board->footer = hud.FooterActivity();
