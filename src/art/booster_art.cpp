@@ -177,11 +177,9 @@ void PaintHeavy(Canvas& c) {
     }
 }
 
-// A round owl: brown body, ear tufts, big eyes and an orange beak.
-void PaintOwl(Canvas& c) {
+// A round owl: body, ear tufts, big eyes and an orange beak; the brown owl and the snowy owl.
+void PaintOwl(Canvas& c, Color body = Color::Hex(0x8A5A32), Color belly = Color::Hex(0xD9B58A)) {
     const Frame f = FrameOf(c);
-    const Color body = Color::Hex(0x8A5A32);
-    const Color belly = Color::Hex(0xD9B58A);
     c.Paint([&](float px, float py) {
         const float u = (px - f.cx) / f.radius, v = (py - f.cy) / f.radius;
         const float tufts =
@@ -221,7 +219,7 @@ const std::vector<std::string>& BoosterSpriteNames() {
         "booster_armageddon", "booster_eye",      "booster_fireball", "booster_lineburst",
         "booster_multicolor", "booster_blast",    "booster_rainbow",  "booster_straight_blast",
         "booster_heavy",      "booster_throwing", "character_ball",   "character_owl",
-        "character_gauge",
+        "character_snowy",    "character_gauge",
     };
     return names;
 }
@@ -238,6 +236,10 @@ SpritePtr PaintBoosterSprite(const std::string& name, int bubblePixels) {
     Canvas c(bubblePixels, bubblePixels);
     if (name == "character_owl") {
         PaintOwl(c);
+        return c.ToSprite(name, ppu);
+    }
+    if (name == "character_snowy") {
+        PaintOwl(c, Color::Hex(0xB9C4CF), Color::Hex(0xF4F7FA));
         return c.ToSprite(name, ppu);
     }
     // The eye's middle stays clear for the bubble under it, so it casts no shadow there.

@@ -24,6 +24,7 @@
 #include "presentation/windows/booster_shop_window.h"
 #include "presentation/windows/level_windows_setup.h"
 #include "shooting/boosters/booster.h"
+#include "shooting/character/game_character.h"
 #include "progression/profile/match_player.h"
 #include "scenes/level_scene.h"
 #include "shooting/launcher/bubbles_shooter.h"
@@ -96,6 +97,14 @@ void InstallWindows(Runtime& rt, LevelScene& scene, const GameScenesOptions& opt
     settings.board = &scene.board->gameObject();
     Runtime* runtime = &rt;
     settings.loadScene = [runtime](int) { runtime->LoadScene(SceneIndex::Level); };
+    // The mission window offers the level's characters to choose from.
+    settings.levelCharacters = [runtime] {
+        std::vector<MissionCharacter> characters;
+        for (GameCharacter* c : runtime->FindObjectsOfType<GameCharacter>(true)) {
+            characters.push_back({&c->gameObject(), c->guiImage, c->Available()});
+        }
+        return characters;
+    };
     LevelWindows windows = InstallLevelWindows(rt, settings);
     scene.board->popups = windows.popups;
     scene.board->missionWindow = windows.missionWindow;

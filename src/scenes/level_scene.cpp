@@ -151,6 +151,14 @@ LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     // Boosters follow the launcher, and the level character stands beside it.
     BoostersSetupConfig boosters;
     boosters.popups = &services->popups;
+    // Two owls to choose from in the mission window: the brown one's heavy ball from the start,
+    // the snowy one's blast ball from level 3.
+    CharacterSettings snowy;
+    snowy.name = "Snowy";
+    snowy.picture = "character_snowy";
+    snowy.ballBehaviour = "BlastBallFunc";
+    snowy.availableLevel = 2;
+    boosters.characters.push_back(snowy);
     InstallBoostersAndCharacter(rt, scene.shooter, scene.player, boosters);
     return scene;
 }

@@ -48,9 +48,9 @@ TEST(LevelSceneBoosterTest, TheFreeRainbowOfLevelFourIsLoadedShotAndSpent) {
         LevelSceneConfig config;
         config.levels = levels.value();
         config.saveData = false;
-        // The scene installs the boosters and one character itself.
+        // The scene installs the boosters and its two characters itself.
         LevelScene scene = BuildLevelScene(rt, config);
-        ASSERT_EQ(rt.FindObjectsOfType<GameCharacter>(true).size(), 1u);
+        ASSERT_EQ(rt.FindObjectsOfType<GameCharacter>(true).size(), 2u);
         rt.CreateObject("LevelPresentation").AddComponent<KeyboardAim>();
         std::vector<int> spent;
         GameEvents::ApplyBoosterEvent.Add([&](int id) { spent.push_back(id); });
