@@ -5,12 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "app/sim/sim_command.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace qv {
@@ -64,19 +62,6 @@ int CountVivid(const FrameImage& img, double fromY, double toY) {
     return n;
 }
 
-// A seed whose first straight shot on level 1 bursts a group, found with the simulator.
-int BurstingSeed(const std::string& script) {
-    for (int seed = 1; seed <= 40; ++seed) {
-        ::testing::internal::CaptureStdout();
-        int rc = RunSimCommand({"--level", "1", "--seed", std::to_string(seed), "--script", script});
-        std::string out = ::testing::internal::GetCapturedStdout();
-        if (rc != 0) continue;
-        auto j = nlohmann::json::parse(out);
-        if (!j["shots"].empty() && j["shots"][0]["collected"].size() >= 3) return seed;
-    }
-    return -1;
-}
-
 class WindowPlay : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,25 +69,22 @@ protected:
     }
 };
 
+// Level 13 is built so that one straight shot bursts everything, whatever the colours.
 TEST_F(WindowPlay, ScriptedShotBurstsAGroupInTheRealWindow) {
     std::string script = Temp("straight.json");
     Write(script, R"([{"angle": 90}])");
-    int seed = BurstingSeed(script);
-    ASSERT_GT(seed, 0);
     std::string before = Temp("before.png"), after = Temp("after.png");
-    ASSERT_EQ(RunGame("--level 1 --seed " + std::to_string(seed) + " --screenshot " + before +
-                      " --screenshot-after 1.5 --quit-after 1.6"),
-              0);
-    ASSERT_EQ(RunGame("--level 1 --seed " + std::to_string(seed) + " --play-script " + script + " --screenshot " +
-                      after + " --screenshot-after 5 --quit-after 5.1"),
+    ASSERT_EQ(RunGame("--level 13 --seed 2 --screenshot " + before + " --screenshot-after 1.5 --quit-after 1.6"), 0);
+    ASSERT_EQ(RunGame("--level 13 --seed 2 --play-script " + script + " --screenshot " + after +
+                      " --screenshot-after 3 --quit-after 3.1"),
               0);
     FrameImage a = Load(before), b = Load(after);
     ASSERT_GT(a.width, 100);
-    int bubblesBefore = CountVivid(a, 0.0, 0.45), bubblesAfter = CountVivid(b, 0.0, 0.45);
-    // The glossy board is there, and a burst group (at least three bubbles) is gone from it.
+    int bubblesBefore = CountVivid(a, 0.08, 0.45), bubblesAfter = CountVivid(b, 0.08, 0.45);
+    // The glossy board is there, and the burst group (at least three bubbles) is gone from it.
     EXPECT_GT(bubblesBefore, 20000);
     double bubbleArea = 3.14159 * (a.width / 22.0) * (a.width / 22.0);
-    EXPECT_LT(bubblesAfter, bubblesBefore - 2.0 * bubbleArea) << bubblesBefore << " -> " << bubblesAfter;
+    EXPECT_LT(bubblesAfter, bubblesBefore - 3.0 * bubbleArea) << bubblesBefore << " -> " << bubblesAfter;
     // The launcher is loaded at the bottom.
     EXPECT_GT(CountVivid(b, 0.8, 1.0), 1000);
 }
