@@ -21,15 +21,15 @@ bool Flags::Parse(const std::vector<std::string>& args, std::string& error) {
             value = a.substr(eq + 1);
             inlineValue = true;
         }
-        const FlagSpec* spec = nullptr;
+        const FlagSpec* def = nullptr;
         for (auto& s : specs_) {
-            if (s.name == name) spec = &s;
+            if (s.name == name) def = &s;
         }
-        if (!spec) {
+        if (!def) {
             error = "unknown flag '" + name + "' (see --help)";
             return false;
         }
-        if (spec->valueName.empty()) {
+        if (def->valueName.empty()) {
             if (inlineValue) {
                 error = "flag " + name + " takes no value";
                 return false;
@@ -39,7 +39,7 @@ bool Flags::Parse(const std::vector<std::string>& args, std::string& error) {
         }
         if (!inlineValue) {
             if (i + 1 >= args.size()) {
-                error = "flag " + name + " needs a value (" + spec->valueName + ")";
+                error = "flag " + name + " needs a value (" + def->valueName + ")";
                 return false;
             }
             value = args[++i];
