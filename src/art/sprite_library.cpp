@@ -8,7 +8,7 @@
 #include "art/canvas.h"
 #include "art/overlay_art.h"
 #include "art/palette.h"
-#include "art/special_art.h"
+#include "art/behaviour_art.h"
 #include "art/ui_art.h"
 #include "art/ui_control_art.h"
 #include "platform/log.h"

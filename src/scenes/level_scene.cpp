@@ -16,7 +16,7 @@
 #include "progression/lives/infinite_life_timer.h"
 #include "progression/lives/life_inc_timer.h"
 #include "progression/profile/match_player.h"
-#include "levelplay/specials/special_bubbles.h"
+#include "levelplay/behaviours/bubble_behaviours.h"
 #include "shooting/boosters/booster_setup.h"
 #include "shooting/pathfinding/raise_object_setup.h"
 #include "shooting/launcher/bubbles_shooter.h"

@@ -6,7 +6,7 @@
 #include "art/sprite_library.h"
 #include "levelplay/data/level_loader.h"
 #include "levelplay/objects/creator.h"
-#include "levelplay/specials/special_bubbles.h"
+#include "levelplay/behaviours/bubble_behaviours.h"
 
 namespace qv {
 namespace {

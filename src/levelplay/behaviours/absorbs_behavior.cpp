@@ -1,4 +1,4 @@
-#include "levelplay/specials/absorbs_behavior.h"
+#include "levelplay/behaviours/absorbs_behavior.h"
 
 #include "levelplay/board/game_events.h"
 #include "levelplay/collect/cells_group.h"

@@ -1,6 +1,6 @@
-#include "levelplay/specials/fish_behavior.h"
+#include "levelplay/behaviours/fish_behavior.h"
 
-#include "levelplay/specials/scale_pulse.h"
+#include "levelplay/behaviours/scale_pulse.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/runtime.h"

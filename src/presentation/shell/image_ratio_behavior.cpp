@@ -1,4 +1,4 @@
-#include "presentation/shell/image_aspect_ratio_behavior.h"
+#include "presentation/shell/image_ratio_behavior.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "levelplay/specials/special_bubbles.h"
+#include "levelplay/behaviours/bubble_behaviours.h"
 
 #include <memory>
 #include <vector>
@@ -6,11 +6,11 @@
 #include "levelplay/board/game_enums.h"
 #include "levelplay/objects/creator.h"
 #include "levelplay/objects/effect_animation.h"
-#include "levelplay/specials/absorbs_behavior.h"
-#include "levelplay/specials/explosive_behavior.h"
-#include "levelplay/specials/fish_behavior.h"
-#include "levelplay/specials/rum_behavior.h"
-#include "levelplay/specials/skull_behavior.h"
+#include "levelplay/behaviours/absorbs_behavior.h"
+#include "levelplay/behaviours/explosive_behavior.h"
+#include "levelplay/behaviours/fish_behavior.h"
+#include "levelplay/behaviours/rum_behavior.h"
+#include "levelplay/behaviours/skull_behavior.h"
 #include "platform/game_object.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/runtime.h"

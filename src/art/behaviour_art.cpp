@@ -1,4 +1,4 @@
-#include "art/special_art.h"
+#include "art/behaviour_art.h"
 
 #include <algorithm>
 #include <cmath>

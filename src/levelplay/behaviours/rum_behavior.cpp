@@ -1,6 +1,6 @@
-#include "levelplay/specials/rum_behavior.h"
+#include "levelplay/behaviours/rum_behavior.h"
 
-#include "levelplay/specials/scale_pulse.h"
+#include "levelplay/behaviours/scale_pulse.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "presentation/tween/simple_tween.h"

@@ -8,7 +8,7 @@
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/sprite_renderer.h"
-#include "presentation/shell/image_aspect_ratio_behavior.h"
+#include "presentation/shell/image_ratio_behavior.h"
 
 namespace qv {
 namespace {

@@ -12,8 +12,8 @@
 #include "../grid/grid_fixture.h"
 #include "levelplay/data/mission_construct.h"
 #include "levelplay/objects/creator.h"
-#include "levelplay/specials/rum_behavior.h"
-#include "levelplay/specials/special_bubbles.h"
+#include "levelplay/behaviours/rum_behavior.h"
+#include "levelplay/behaviours/bubble_behaviours.h"
 #include "presentation/tween/simple_tween.h"
 
 namespace qv::test {

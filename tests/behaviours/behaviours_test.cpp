@@ -5,13 +5,13 @@
 
 #include <cmath>
 
-#include "levelplay/specials/absorbs_behavior.h"
-#include "levelplay/specials/explosive_behavior.h"
-#include "levelplay/specials/fish_behavior.h"
-#include "levelplay/specials/rum_behavior.h"
-#include "levelplay/specials/skull_behavior.h"
+#include "levelplay/behaviours/absorbs_behavior.h"
+#include "levelplay/behaviours/explosive_behavior.h"
+#include "levelplay/behaviours/fish_behavior.h"
+#include "levelplay/behaviours/rum_behavior.h"
+#include "levelplay/behaviours/skull_behavior.h"
 #include "platform/physics/circle_collider2d.h"
-#include "specials_fixture.h"
+#include "behaviours_fixture.h"
 
 namespace qv::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "levelplay/specials/explosive_behavior.h"
+#include "levelplay/behaviours/explosive_behavior.h"
 
 #include "levelplay/board/game_board.h"
 #include "levelplay/collect/cells_group.h"

@@ -1,4 +1,4 @@
-#include "levelplay/specials/scale_pulse.h"
+#include "levelplay/behaviours/scale_pulse.h"
 
 #include "platform/game_object.h"
 #include "platform/runtime.h"
