@@ -29,6 +29,7 @@ Runtime::Runtime() : previous_(gCurrent) {
 }
 
 Runtime::~Runtime() {
+    tearingDown_ = true;
     // Tear down in reverse creation order so OnDestroy still sees the other managers.
     while (!roots_.empty()) {
         GameObject* last = roots_.back().get();

@@ -95,6 +95,8 @@ public:
     // A program-wide request to stop the frame loop (quit button, window close).
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // True while the runtime destroys everything it holds: other objects may already be gone.
+    bool TearingDown() const { return tearingDown_; }
 
 private:
     friend class GameObject;
@@ -142,6 +144,7 @@ private:
     std::unique_ptr<Physics2D> physics_;
     std::function<void()> renderHook_;
     bool quitRequested_ = false;
+    bool tearingDown_ = false;
     Runtime* previous_ = nullptr;
 };
 

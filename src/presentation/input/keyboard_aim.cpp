@@ -88,7 +88,8 @@ void KeyboardAim::PressOrDrag(TouchPad& pad) {
 
 // The board fires whenever the touch ends over a selected cell; a cancelled aim must not.
 void KeyboardAim::ForgetTarget() {
-    if (!ShootingNow()) return;
+    // While the whole runtime shuts down the board's launcher may already be gone.
+    if (!ShootingNow() || GetRuntime().TearingDown()) return;
     if (GameBoard* board = GameBoard::Instance(); board && board->bubblesShooter)
         board->bubblesShooter->CleanTargets();
 }

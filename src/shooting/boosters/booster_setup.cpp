@@ -34,6 +34,7 @@ class BoosterSceneLink final : public Component {
 public:
     struct Link {
         Booster* booster;
+        int id;  // kept apart: the booster may already be gone, so it is never asked
         EventToken activate;
         EventToken deactivate;
     };
@@ -42,7 +43,7 @@ public:
 protected:
     void OnDestroy() override {
         for (const Link& l : links) {
-            if (Booster::Find(l.booster->ID()) != l.booster) continue;
+            if (Booster::Find(l.id) != l.booster) continue;
             l.booster->ActivateEvent.Remove(l.activate);
             l.booster->DeActivateEvent.Remove(l.deactivate);
         }
@@ -137,7 +138,7 @@ BoostersAndCharacter InstallBoostersAndCharacter(Runtime& rt, BubblesShooter* sh
         const EventToken d = b->DeActivateEvent.Add([launcher] {
             if (launcher) launcher->BoosterDeActivateEventHandler();
         });
-        link->links.push_back({b, a, d});
+        link->links.push_back({b, b->ID(), a, d});
     }
     shooter->ShootEvent.Add([] { Booster::ApplyToGridBS(); });
     shooter->DeActivateActiveBooster = [] {
