@@ -72,12 +72,7 @@ struct FrameStats {
 
 bool LoadScript(const std::string& path, std::vector<SimAction>& out) {
     if (path.empty()) return true;
-    auto text = ReadTextFile(path);
-    if (!text) {
-        std::fprintf(stderr, "qvbubbles: %s\n", text.error().c_str());
-        return false;
-    }
-    auto parsed = ParseSimScript(text.value(), path);
+    auto parsed = LoadSimScriptFile(path);
     if (!parsed) {
         std::fprintf(stderr, "qvbubbles: %s\n", parsed.error().c_str());
         return false;

@@ -31,7 +31,6 @@ void RecordingPopups::ShowPopUp(const Template& window, Continuation onClose) {
 
 void RecordingPopups::ShowPopUpByDescription(const std::string& description) {
     shown.push_back(description);
-    if (onShow) onShow(description);
 }
 
 GameObject* RecordingPopups::CreateWindow(const Template& window) {

@@ -21,8 +21,8 @@ class Runtime;
 class TouchPad;
 class WinController;
 
-// Stand-in for the popup windows until they exist: records what the board asked for, and closes
-// the mission window at once.
+// The simulator's windows: records what the board asked for and closes the mission window at once,
+// so a scripted run never waits for a player.
 class RecordingPopups final : public IPopups {
 public:
     void ShowPopUp(const Template& window, Continuation onClose) override;
@@ -30,8 +30,6 @@ public:
     GameObject* CreateWindow(const Template& window) override;
 
     std::vector<std::string> shown;
-    // Called with each description the board asks for ("victory", "failed").
-    std::function<void(const std::string&)> onShow;
 };
 
 struct LevelSceneConfig {

@@ -311,9 +311,7 @@ int RunSimCommand(const std::vector<std::string>& args) {
 
     std::vector<SimAction> actions;
     if (!o.script.empty()) {
-        auto text = ReadTextFile(o.script);
-        if (!text) return Fail(text.error());
-        auto parsed = ParseSimScript(text.value(), o.script);
+        auto parsed = LoadSimScriptFile(o.script);
         if (!parsed) return Fail(parsed.error());
         actions = std::move(parsed.value());
     }

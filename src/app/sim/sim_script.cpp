@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "levelplay/data/json_fields.h"
+#include "levelplay/data/level_loader.h"
 
 namespace qv {
 
@@ -108,6 +109,12 @@ LoadResult<std::vector<SimAction>> ParseSimScript(const std::string& text, const
         actions.push_back(std::move(a));
     }
     return Result::Ok(std::move(actions));
+}
+
+LoadResult<std::vector<SimAction>> LoadSimScriptFile(const std::string& path) {
+    auto text = ReadTextFile(path);
+    if (!text) return LoadResult<std::vector<SimAction>>::Fail(text.error());
+    return ParseSimScript(text.value(), path);
 }
 
 }  // namespace qv

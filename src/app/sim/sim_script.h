@@ -29,5 +29,7 @@ struct SimAction {
 
 // One message naming the file, the action and the fault on failure.
 LoadResult<std::vector<SimAction>> ParseSimScript(const std::string& text, const std::string& fileName);
+// The same from a file; a file that cannot be read gives its own message.
+LoadResult<std::vector<SimAction>> LoadSimScriptFile(const std::string& path);
 
 }  // namespace qv
