@@ -1,0 +1,73 @@
+#include "progression/chests/level_chest_controller.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/game_object.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+
+namespace qv {
+
+namespace {
+Ref<LevelChestController> gInstance;
+}  // namespace
+
+LevelChestController* LevelChestController::Instance() {
+    return gInstance.Get();
+}
+
+void LevelChestController::Awake() {
+    if (gInstance && gInstance.Get() != this) {
+        duplicate_ = true;
+        GetRuntime().Destroy(&gameObject());
+        return;
+    }
+    gInstance = this;
+}
+
+void LevelChestController::OnDestroy() {
+    if (gInstance.Get() == this) gInstance.Reset();
+}
+
+void LevelChestController::Start() {
+    if (!duplicate_) StartRoutine(Boot());
+}
+
+Routine LevelChestController::Boot() {
+    Validate();
+    Load();
+    while (!MatchPlayer::Instance() || !MatchPlayer::Instance()->Loaded()) co_await WaitForEndOfFrame{};
+    started_ = true;
+}
+
+int LevelChestController::CurrentLevel() const {
+    const MatchPlayer* profile = MatchPlayer::Instance();
+    return profile ? profile->TopPassedLevel() + 1 : 0;
+}
+
+void LevelChestController::Validate() {
+    targetIncrementCount = std::max(targetIncrementCount, kMinTargetIncrement);
+}
+
+void LevelChestController::Load() {
+    levelTarget_ = PlayerPrefs::GetInt(targetCommitSaveKey, targetIncrementCount);
+    // A damaged target below one block would hand out a chest at every start.
+    if (levelTarget_ < targetIncrementCount) levelTarget_ = targetIncrementCount;
+    LoadChestEvent(CurrentLevel(), levelTarget_);
+}
+
+void LevelChestController::SetNextTarget() {
+    const long long next = static_cast<long long>(levelTarget_) + targetIncrementCount;
+    levelTarget_ = static_cast<int>(std::min<long long>(next, std::numeric_limits<int>::max()));
+    PlayerPrefs::SetInt(targetCommitSaveKey, levelTarget_);
+    ChangeChestEvent(CurrentLevel(), levelTarget_);
+}
+
+void LevelChestController::ResetChest() {
+    levelTarget_ = targetIncrementCount;
+    PlayerPrefs::SetInt(targetCommitSaveKey, levelTarget_);
+    ChangeChestEvent(CurrentLevel(), levelTarget_);
+}
+
+}  // namespace qv

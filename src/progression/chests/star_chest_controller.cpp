@@ -1,0 +1,73 @@
+#include "progression/chests/star_chest_controller.h"
+
+#include <algorithm>
+
+#include "platform/game_object.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+
+namespace qv {
+
+namespace {
+Ref<StarChestController> gInstance;
+}  // namespace
+
+StarChestController* StarChestController::Instance() {
+    return gInstance.Get();
+}
+
+void StarChestController::Awake() {
+    if (gInstance && gInstance.Get() != this) {
+        duplicate_ = true;
+        GetRuntime().Destroy(&gameObject());
+        return;
+    }
+    gInstance = this;
+}
+
+void StarChestController::OnDestroy() {
+    profile_.Disconnect();
+    if (gInstance.Get() == this) gInstance.Reset();
+}
+
+void StarChestController::Start() {
+    if (!duplicate_) StartRoutine(Boot());
+}
+
+Routine StarChestController::Boot() {
+    Validate();
+    LoadStarsInChest();
+    while (!MatchPlayer::Instance() || !MatchPlayer::Instance()->Loaded()) co_await WaitForEndOfFrame{};
+    MatchPlayer* profile = MatchPlayer::Instance();
+    profile_.Bind(profile);
+    profile_.Add(profile->PassLevelEvent, [this] { PassLevelEventHandler(); });
+    started_ = true;
+}
+
+void StarChestController::Validate() {
+    targetStarsCount = std::max(targetStarsCount, kMinStarsTarget);
+}
+
+void StarChestController::LoadStarsInChest() {
+    starsInChest_ = PlayerPrefs::GetInt(starsCommitSaveKey, 0);
+    LoadChestEvent(starsInChest_, targetStarsCount);
+}
+
+void StarChestController::AddLevelStarsInChest(int stars) {
+    const long long sum = static_cast<long long>(starsInChest_) + stars;
+    starsInChest_ = static_cast<int>(std::clamp<long long>(sum, 0, targetStarsCount));
+    PlayerPrefs::SetInt(starsCommitSaveKey, starsInChest_);
+    ChangeChestEvent(starsInChest_, targetStarsCount);
+}
+
+void StarChestController::PassLevelEventHandler() {
+    if (MatchPlayer* profile = profile_.Profile()) AddLevelStarsInChest(profile->StarCount());
+}
+
+void StarChestController::ResetData() {
+    starsInChest_ = 0;
+    PlayerPrefs::SetInt(starsCommitSaveKey, 0);
+    ChangeChestEvent(0, targetStarsCount);
+}
+
+}  // namespace qv

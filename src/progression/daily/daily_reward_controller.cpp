@@ -1,0 +1,152 @@
+#include "progression/daily/daily_reward_controller.h"
+
+#include <algorithm>
+
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+#include "progression/analytics_log.h"
+#include "progression/timers/global_timer.h"
+#include "progression/timers/local_now.h"
+#include "progression/timers/time_span.h"
+
+namespace qv {
+
+namespace {
+Ref<DailyRewardController> gInstance;
+}  // namespace
+
+DailyRewardController::~DailyRewardController() = default;
+
+DailyRewardController* DailyRewardController::Instance() {
+    return gInstance.Get();
+}
+
+void DailyRewardController::Awake() {
+    if (gInstance && gInstance.Get() != this) {
+        duplicate_ = true;
+        GetRuntime().Destroy(&gameObject());
+        return;
+    }
+    gInstance = this;
+    Log::Debug("Awake: ", gameObject().Name());
+}
+
+// The scene sets the options after the component is added, so the series is read at Start.
+void DailyRewardController::Start() {
+    if (duplicate_) return;
+    isWork = false;
+    LoadNextRewardDay();
+    rewardDay = -1;
+    if (!GlobalTimer::Exist(timerName)) {
+        if (debug) Log::Debug("timer not exist: ", timerName);
+        StartNewPeriod();
+        if (startFromZeroDayReward) {
+            ResetNextRewardDay();
+            if (debug) Log::Debug("reset reward day");
+            rewardDay = 0;
+            SetNextRewardDay(1);
+        }
+        return;
+    }
+    if (debug) Log::Debug("timer exist: ", timerName);
+    const double gap = LocalNow().SecondsSince(GlobalTimer::GetLastTick(timerName));
+    if (gap > PeriodSeconds()) {
+        if (debug) Log::Debug("daily reward interrupted, timespan: ", gap);
+        ResetNextRewardDay();
+        StartNewPeriod();
+    } else {
+        if (debug) Log::Debug("daily reward not interrupted, timespan: ", gap);
+        ContinuePeriod();
+    }
+}
+
+void DailyRewardController::OnDestroy() {
+    if (gInstance.Get() == this) gInstance.Reset();
+}
+
+void DailyRewardController::Update() {
+    if (duplicate_ || !isWork || !gTimer) return;
+    const std::shared_ptr<GlobalTimer> running = gTimer;
+    running->Update();
+}
+
+double DailyRewardController::PeriodSeconds() const {
+    return std::max(0, hours) * 3600.0 + std::max(0, minutes) * 60.0;
+}
+
+// ---------------------------------------------------------------- periods
+
+void DailyRewardController::StartNewPeriod() {
+    if (debug) Log::Debug("start new");
+    const TimeSpan span = TimeSpan::FromSeconds(PeriodSeconds());
+    Watch(std::make_shared<GlobalTimer>(timerName, static_cast<float>(span.Days()),
+                                        static_cast<float>(span.Hours()), static_cast<float>(span.Minutes()),
+                                        static_cast<float>(span.Seconds())));
+}
+
+void DailyRewardController::ContinuePeriod() {
+    Watch(std::make_shared<GlobalTimer>(timerName));
+}
+
+void DailyRewardController::Watch(std::shared_ptr<GlobalTimer> timer) {
+    gTimer = std::move(timer);
+    gTimer->TickRestDaysHourMinSecEvent.Add([this](int d, int h, int m, float s) {
+        restDays = static_cast<float>(d);
+        restHours = static_cast<float>(h);
+        restMinutes = static_cast<float>(m);
+        restSeconds = s;
+    });
+    gTimer->TimePassedEvent.Add([this](double, double) { TimePassedHandler(); });
+    isWork = true;
+}
+
+void DailyRewardController::TimePassedHandler() {
+    if (debug) Log::Debug("time passed");
+    isWork = false;
+    rewardDay = nextRewardDay;
+    IncNextRewardDay();
+    TimePassEvent();
+    StartNewPeriod();
+}
+
+// ---------------------------------------------------------------- the counter
+
+void DailyRewardController::IncNextRewardDay() {
+    SetNextRewardDay(nextRewardDay + 1);
+}
+
+void DailyRewardController::SetNextRewardDay(int order) {
+    nextRewardDay = order;
+    PlayerPrefs::SetInt(nextRewardDayKey, nextRewardDay);
+}
+
+void DailyRewardController::LoadNextRewardDay() {
+    // A damaged negative counter would make no line due; it counts as a fresh series.
+    nextRewardDay = std::max(0, PlayerPrefs::GetInt(nextRewardDayKey, 0));
+}
+
+void DailyRewardController::ResetNextRewardDay() {
+    SetNextRewardDay(0);
+}
+
+void DailyRewardController::ApplyReward() {
+    if (analytics) {
+        analytics->LogEvent("Daily_Reward_Enter", {{"type", "EnterReward"}});
+        analytics->LogEvent("Daily_Reward_Claim", {{"type", "ClaimReward"}});
+    }
+    rewardDay = -1;
+}
+
+void DailyRewardController::ResetData() {
+    ResetNextRewardDay();
+    GlobalTimer::RemoveTimerPrefs(timerName);
+}
+
+void DailyRewardController::NextDayTest() {
+    rewardDay = nextRewardDay;
+    IncNextRewardDay();
+}
+
+}  // namespace qv
