@@ -1,0 +1,120 @@
+#include "presentation/effects/add_level_hints.h"
+
+#include <array>
+
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+#include "platform/sprite_lookup.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "presentation/effects/level_hints.h"
+#include "progression/profile/match_player.h"
+#include "shooting/launcher/bubbles_shooter.h"
+
+namespace qv {
+
+namespace {
+
+const std::array<const char*, Tutorial::kHintLevels> kTexts = {
+    "Drag to aim, release to shoot",
+    "Match 3 or more of a colour",
+    "Bank shots off the walls",
+};
+const std::array<const char*, Tutorial::kHintLevels> kPictures = {"aim_dot", "bubble_1", "wall"};
+
+constexpr Vector2 kPanelSize{420.0f, 84.0f};
+constexpr float kPictureSize = 56.0f;
+constexpr float kPadding = 14.0f;
+
+UIImage& AddPicture(Runtime& rt, GameObject& parent, const std::string& name, Vector2 size) {
+    UIImage* img = CreateUIElement(rt, name, parent, size).gameObject().AddComponent<UIImage>();
+    // The hint lies over the field: every touch has to reach the aim beneath it.
+    img->raycastTarget = false;
+    return *img;
+}
+
+}  // namespace
+
+std::string LevelHintText(int level) {
+    return level >= 0 && level < Tutorial::kHintLevels ? kTexts[static_cast<std::size_t>(level)] : "";
+}
+
+void LevelHint::Start() {
+    if (UIText* t = caption.Get()) {
+        const auto level = static_cast<std::size_t>(MatchPlayer::CurrentLevel);
+        t->text = MatchPlayer::CurrentLevel >= 0 && level < texts.size() ? texts[level] : "";
+    }
+    StartRoutine(HideAfterFirstShot());
+    StartRoutine(HideLater());
+}
+
+Routine LevelHint::HideAfterFirstShot() {
+    // The launcher may be made after the hint; wait for it.
+    auto launcherExists = [] { return BubblesShooter::Instance() != nullptr; };
+    co_await WaitUntil{launcherExists};
+    BubblesShooter* shooter = BubblesShooter::Instance();
+    launcher_ = shooter;
+    Ref<LevelHint> self(this);
+    shotToken_ = shooter->ShootEvent.Add([self] {
+        if (self) self->Hide();
+    });
+}
+
+Routine LevelHint::HideLater() {
+    co_await WaitForSeconds{showSeconds};
+    Hide();
+}
+
+void LevelHint::Hide() {
+    gameObject().SetActive(false);
+}
+
+void LevelHint::OnDestroy() {
+    if (auto* shooter = dynamic_cast<BubblesShooter*>(launcher_.Get()); shooter && shotToken_)
+        shooter->ShootEvent.Remove(shotToken_);
+    shotToken_ = 0;
+}
+
+GameObject& AddLevelHints(Runtime& rt, Canvas& canvas, LevelHintsSettings settings) {
+    RectTransform& panel = CreateUIElement(rt, "LevelHint", canvas.gameObject(), kPanelSize);
+    panel.Anchor({0.5f, 0.0f}, kPanelSize, {0.0f, settings.height});
+    GameObject& hint = panel.gameObject();
+    UIImage* back = hint.AddComponent<UIImage>();
+    back->sprite = LookupSprite("panel");
+    back->color = {1.0f, 1.0f, 1.0f, 0.9f};
+    back->raycastTarget = false;
+
+    UIImage& picture = AddPicture(rt, hint, "HintPicture", {kPictureSize, kPictureSize});
+    picture.rectTransform().Anchor({0.0f, 0.5f}, {kPictureSize, kPictureSize},
+                                   {kPadding + kPictureSize * 0.5f, 0.0f});
+
+    const float textLeft = kPadding * 2.0f + kPictureSize;
+    RectTransform& textRect = CreateUIElement(rt, "HintText", hint);
+    textRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    textRect.pivot = {0.0f, 0.5f};
+    textRect.sizeDelta = {-(textLeft + kPadding), 0.0f};
+    textRect.anchoredPosition = {textLeft, 0.0f};
+    UIText* text = textRect.gameObject().AddComponent<UIText>();
+    text->fontSize = 26.0f;
+    text->bold = true;
+    text->alignment = TextAnchor::MiddleLeft;
+    text->color = Color::Hex(0x2B2D42);
+
+    auto* tutorial = hint.AddComponent<Tutorial>();
+    tutorial->image = &hint;
+    tutorial->Default = &picture;
+    tutorial->image1 = LookupSprite(kPictures[0]);
+    tutorial->image2 = LookupSprite(kPictures[1]);
+    tutorial->image3 = LookupSprite(kPictures[2]);
+
+    auto* autoHide = hint.AddComponent<LevelHint>();
+    autoHide->showSeconds = settings.showSeconds;
+    autoHide->texts.assign(kTexts.begin(), kTexts.end());
+    autoHide->caption = text;
+    return hint;
+}
+
+}  // namespace qv
