@@ -4,6 +4,7 @@
 #include <functional>
 #include <iostream>
 
+#include "app/edit_command.h"
 #include "app/flags.h"
 #include "app/sim/sim_command.h"
 #include "app/game_session.h"
@@ -27,6 +28,7 @@ const std::vector<Command>& Commands() {
          "sim --level N|FILE.json [--index K] [--catalog FILE.json] [--seed N] [--script FILE.json]\n"
          "                     [--data-dir DIR] [--frame-time 0.0285] [--max-frames N] [--clock STAMP]",
          RunSimCommand},
+        {"edit", "edit [--catalog FILE] [--level N] [FILE]", RunEditCommand},
     };
     return commands;
 }

@@ -12,6 +12,8 @@
 namespace qv {
 
 class GameObjectsSet;
+class GridCell;
+class MatchGrid;
 struct MainObjectKind;
 
 class LevelConstructSet final : public BaseScriptable {
@@ -52,6 +54,10 @@ public:
     void Clean(const GameObjectsSet* catalog);
     // Replace the record of (row, column) with the given states; none removes the record.
     void SaveObjects(int row, int column, const std::vector<GridObjectState>& states);
+    // The same from a grid cell: its objects as they are now (level_edit.cpp).
+    void SaveObjects(const GridCell& cell);
+    // SaveObjects for every cell of the grid (level_edit.cpp).
+    void Scan(const MatchGrid& grid);
     std::vector<MainObjectKind> GetMatchObjects(const GameObjectsSet& catalog) const;
 
     // Whether (row, column) lies inside a grid of this level's size (odd rows are one shorter).
