@@ -10,6 +10,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
 )
+# `setup.sh fuzz`: the fuzz build's compiler and its libFuzzer runtime as well.
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "setup: not a Debian system; make sure these are installed: ${packages[*]}" >&2

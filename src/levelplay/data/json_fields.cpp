@@ -99,6 +99,13 @@ bool ParseDocument(const std::string& text, Json& out, std::string& error) {
             detail.replace(syntax, std::strlen("syntax error"), "JSON syntax error");
         error = detail;
         return false;
+    } catch (const Json::out_of_range& e) {
+        // A number beyond what a double holds ("1e999"): nlohmann reports it as out of range, not
+        // as a syntax error, and it must not escape as an exception either.
+        std::string what = e.what();
+        auto close = what.find("] ");
+        error = "JSON " + (close == std::string::npos ? what : what.substr(close + 2));
+        return false;
     }
     return true;
 }

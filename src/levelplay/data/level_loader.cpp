@@ -153,6 +153,9 @@ LoadResult<std::string> ReadTextFile(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         return LoadResult<std::string>::Fail(path + ": is a folder, not a file");
+    // A pipe would block the open and a device such as /dev/zero never ends: only plain files.
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        return LoadResult<std::string>::Fail(path + ": is not a plain file (a device or a pipe)");
     std::ifstream in(path, std::ios::binary);
     if (!in) return LoadResult<std::string>::Fail(path + ": cannot open the file");
     auto size = std::filesystem::file_size(path, ec);
