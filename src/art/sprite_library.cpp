@@ -9,6 +9,7 @@
 #include "art/overlay_art.h"
 #include "art/palette.h"
 #include "art/behaviour_art.h"
+#include "art/map_art.h"
 #include "art/ui_art.h"
 #include "art/ui_control_art.h"
 #include "platform/log.h"
@@ -57,6 +58,7 @@ const std::vector<std::string>& SpriteLibrary::KnownNames() {
         for (int i = 0; i < art::kBackgroundThemes; ++i) n.push_back("background_" + std::to_string(i));
         for (const auto& s : art::SpecialSpriteNames()) n.push_back(s);
         for (const std::string& name : art::BoosterSpriteNames()) n.push_back(name);
+        for (const std::string& name : art::MapSpriteNames()) n.push_back(name);
         return n;
     }();
     return names;
@@ -167,6 +169,7 @@ SpritePtr SpriteLibrary::Paint(const std::string& name) const {
     if (SpritePtr control = art::PaintControlSprite(name)) return control;
     if (SpritePtr special = art::PaintSpecialSprite(name, bp)) return special;
     if (SpritePtr booster = art::PaintBoosterSprite(name, bp)) return booster;
+    if (SpritePtr map = art::PaintMapSprite(name)) return map;
     return nullptr;
 }
 

@@ -9,7 +9,10 @@
 #include "presentation/hud/gui_booster_helper.h"
 #include "presentation/hud/level_hud_setup.h"
 #include "presentation/input/keyboard_aim.h"
+#include "presentation/shell/install_shell.h"
 #include "presentation/shell/pauser.h"
+#include "presentation/shell/quit_level.h"
+#include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/sound/level_sounds.h"
 #include "presentation/sound/sound_master.h"
 #include "presentation/sound/settings_window.h"
@@ -26,7 +29,11 @@
 #include "shooting/boosters/booster.h"
 #include "shooting/character/game_character.h"
 #include "progression/profile/match_player.h"
+#include "scenes/after_last_scene.h"
 #include "scenes/level_scene.h"
+#include "scenes/map_scene.h"
+#include "scenes/scene_parts.h"
+#include "scenes/start_scene.h"
 #include "shooting/launcher/bubbles_shooter.h"
 #include "presentation/touch/touch_pad.h"
 
@@ -36,30 +43,19 @@ namespace {
 
 LevelScene gActiveLevel;
 bool gHaveLevel = false;
+int gFirstScene = SceneIndex::Start;
 
-// A round button in the bottom-right corner that opens the settings window over the level.
-void AddSettingsButton(Runtime& rt, Canvas& canvas, const GameScenesOptions& options) {
-    constexpr float kSize = 64.0f, kMargin = 14.0f;
-    RectTransform& rect = CreateUIElement(rt, "SettingsButton", canvas.gameObject(), {kSize, kSize});
-    rect.Anchor({1.0f, 0.0f}, {kSize, kSize}, {-kSize / 2 - kMargin, kSize / 2 + kMargin});
-    GameObject& g = rect.gameObject();
-    auto* image = g.AddComponent<UIImage>();
-    image->sprite = LookupSprite("button_blue");
-    auto* button = g.AddComponent<Button>();
-    button->targetGraphic = image;
-    auto* label = CreateUIElement(rt, "Gear", g, {kSize, kSize}).gameObject().AddComponent<UIText>();
-    label->text = "\u2699";
-    label->fontSize = 40.0f;
-    label->bold = true;
-    Runtime* runtime = &rt;
-    // The settings window draws on a canvas of its own above the level; one at a time.
-    auto open = std::make_shared<Ref<GameObject>>();
-    SettingsWindowSettings settings;
-    settings.onSymbolsChanged = options.onSymbolsChanged;
-    button->onClick.Add([runtime, open, settings] {
-        if (*open) return;
-        *open = MakeSettingsWindow(*runtime, settings).Instantiate(nullptr);
+// A button in the bottom-right corner, above the settings, that asks whether to leave the level
+// (leaving costs a life); Escape presses it.
+void AddLeaveButton(Runtime& rt, Canvas& canvas) {
+    Button* leave = AddPictureButton(rt, canvas.gameObject(), "LeaveButton", "\u2716", "button_red", {64, 64},
+                                     {1.0f, 0.0f}, {-46, 124}, 34.0f);
+    auto* quit = leave->gameObject().AddComponent<QuitLevel>();
+    Ref<QuitLevel> q(quit);
+    leave->onClick.Add([q] {
+        if (q) q->Show();
     });
+    MarkShortcut(leave, Key::Escape);
 }
 
 // Keyboard aim, the head-up display and the level's sounds.
@@ -85,18 +81,32 @@ void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenes
     LevelHud hud = BuildLevelHud(rt, scene.player, scene.winController, hudSettings);
     scene.board->header = hud.HeaderActivity();
     scene.board->footer = hud.FooterActivity();
-    if (hud.canvas) AddSettingsButton(rt, *hud.canvas, options);
+    if (hud.canvas) {
+        AddSettingsButton(rt, *hud.canvas, options, {1.0f, 0.0f}, {-46, 46});
+        AddLeaveButton(rt, *hud.canvas);
+    }
+    presentation.AddComponent<KeyboardShortcuts>();
 }
 
-// The mission, victory, failure and almost-lost windows through the popup controller. The map
-// and the scene after the last level do not exist yet, so every scene change opens a level.
-void InstallWindows(Runtime& rt, LevelScene& scene, const GameScenesOptions& options) {
+// Scene changes from the level windows go through the loading window; "next level" past the last
+// level of the list leads to the scene after the last level.
+std::function<void(int)> LevelSceneLoad(Runtime& rt, std::shared_ptr<GameConstructSet> levels) {
+    auto load = SceneLoadFunction(rt);
+    return [load, levels](int buildIndex) {
+        if (buildIndex == SceneIndex::Level && levels && MatchPlayer::CurrentLevel >= levels->LevelCount())
+            buildIndex = SceneIndex::AfterLastLevel;
+        load(buildIndex);
+    };
+}
+
+// The mission, victory, failure and almost-lost windows through the popup controller.
+void InstallWindows(Runtime& rt, LevelScene& scene, const std::shared_ptr<GameConstructSet>& levels) {
     LevelWindowsSettings settings;
     settings.player = scene.player;
     settings.winController = scene.winController;
     settings.board = &scene.board->gameObject();
     Runtime* runtime = &rt;
-    settings.loadScene = [runtime](int) { runtime->LoadScene(SceneIndex::Level); };
+    settings.loadScene = LevelSceneLoad(rt, levels);
     // The mission window offers the level's characters to choose from.
     settings.levelCharacters = [runtime] {
         std::vector<MissionCharacter> characters;
@@ -112,28 +122,43 @@ void InstallWindows(Runtime& rt, LevelScene& scene, const GameScenesOptions& opt
     // The booster shop opens through the same window controller.
     IPopups* popups = windows.popups;
     Booster::CreateWindow = [popups](const Template& window) { popups->CreateWindow(window); };
-    // Until the map opens levels, every level starts with its mission window.
-    GameBoard::showLevelMission = options.showMissionWindow;
 }
 
 void BuildLevel(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels, const GameScenesOptions& options) {
     LevelSceneConfig config;
     config.levels = levels;
+    InstallShell(rt);
     gActiveLevel = BuildLevelScene(rt, config);
     gHaveLevel = true;
     AddLevelPresentation(rt, gActiveLevel, options);
-    InstallWindows(rt, gActiveLevel, options);
+    InstallWindows(rt, gActiveLevel, levels);
 }
 
 }  // namespace
 
 void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels, GameScenesOptions options) {
+    gFirstScene = options.firstScene;
+    // The map asks for the mission window when it opens a level; a level opened directly (a
+    // scripted run) follows the options.
+    GameBoard::showLevelMission = options.showMissionWindow;
     auto build = [levels, options](Runtime& r) { BuildLevel(r, levels, options); };
+    rt.Scenes().Register(SceneIndex::Start, "start", [levels, options](Runtime& r) {
+        InstallShell(r);
+        BuildStartScene(r, levels, options);
+    });
+    rt.Scenes().Register(SceneIndex::Map, "map", [levels, options](Runtime& r) {
+        InstallShell(r);
+        BuildMapScene(r, levels, options);
+    });
     rt.Scenes().Register(SceneIndex::Level, "level", build);
+    rt.Scenes().Register(SceneIndex::AfterLastLevel, "after last level", [levels, options](Runtime& r) {
+        InstallShell(r);
+        BuildAfterLastScene(r, levels, options);
+    });
     rt.Scenes().Register(SceneIndex::NextLevel, "level from map", build);
 }
 
-int FirstSceneIndex() { return SceneIndex::Level; }
+int FirstSceneIndex() { return gFirstScene; }
 
 const LevelScene* ActiveLevelScene() {
     return gHaveLevel && gActiveLevel.board && Exists(gActiveLevel.board) ? &gActiveLevel : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// Registers the game's scenes (by build index) with the runtime. Until the start screen and the
-// map exist, the level scene is the first one shown.
+// Registers the game's five scenes (by build index) with the runtime: the title screen, the level
+// map, the level, the scene after the last level, and the level as entered from the map's
+// next-level button. Every scene asks for the program-wide shell (scene loader, back key).
 
 #include <functional>
 #include <memory>
@@ -28,10 +29,12 @@ struct GameScenesOptions {
     SoundLibrary* sounds = nullptr;
     // The settings window's colour-blind symbols switch changed (the art repaints the bubbles).
     std::function<void(bool)> onSymbolsChanged;
+    // The scene the program opens with: the title screen, or a level straight away.
+    int firstScene = SceneIndex::Start;
 };
 
 void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels, GameScenesOptions options = {});
-// The scene index the program opens with.
+// The scene index the program opens with (the registered options' firstScene).
 int FirstSceneIndex();
 // The level scene being played, or nullptr.
 const LevelScene* ActiveLevelScene();

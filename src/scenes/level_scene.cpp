@@ -13,14 +13,13 @@
 #include "presentation/ui/ui_touch_bridge.h"
 #include "presentation/touch/touch_pad_state.h"
 #include "progression/profile/board_profile.h"
-#include "progression/lives/infinite_life_timer.h"
-#include "progression/lives/life_inc_timer.h"
 #include "progression/profile/match_player.h"
 #include "levelplay/behaviours/bubble_behaviours.h"
 #include "shooting/boosters/booster_setup.h"
 #include "shooting/pathfinding/raise_object_setup.h"
 #include "shooting/launcher/bubbles_shooter.h"
 #include "shooting/launcher/level_walls.h"
+#include "scenes/scene_parts.h"
 
 namespace qv {
 
@@ -51,8 +50,6 @@ protected:
     void OnDestroy() override { GridObject::ScoreSink = nullptr; }
 };
 
-constexpr int kLifeRefillMinutes = 20;
-
 // Launcher anchors relative to the bottom of the view.
 constexpr float kLauncherAboveBottom = 1.25f;
 constexpr float kNextBubbleLeft = 1.1f;
@@ -71,17 +68,7 @@ LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     scene.camera->orthographicSize = config.viewHalfHeight;
 
     // The profile starts first, so the board finds the level data loaded.
-    GameObject& playerObj = rt.CreateObject("MatchPlayer");
-    scene.player = playerObj.AddComponent<MatchPlayer>();
-    scene.player->gcSet = config.levels;
-    scene.player->saveData = config.saveData;
-    // Lives come back one every 20 minutes up to the full five, also while the game is closed.
-    auto* lifeTimer = playerObj.AddComponent<LifeIncTimer>();
-    lifeTimer->lifeIncTime = kLifeRefillMinutes;
-    lifeTimer->incIfLessThan = static_cast<unsigned>(scene.player->maxLifesCount);
-    lifeTimer->countGlobalTime = true;
-    lifeTimer->debug = false;
-    playerObj.AddComponent<InfiniteLifeTimer>();
+    scene.player = AddPlayerProfile(rt, config.levels, config.saveData);
 
     GameObject& bg = rt.CreateObject("BackGround");
     auto* bgRenderer = bg.AddComponent<SpriteRenderer>();

@@ -2,6 +2,7 @@
 
 #include "platform/game_object.h"
 #include "platform/runtime.h"
+#include "presentation/ui/keyboard_shortcut.h"
 
 namespace qv {
 
@@ -37,6 +38,8 @@ void BackButton::Update() {
     if (duplicate_) return;
     Runtime& rt = GetRuntime();
     if (!rt.GetInput().GetKeyDown(Key::Escape)) return;
+    // A window's way out, or the level's leave button, comes before leaving the scene.
+    if (PressShortcut(rt, Key::Escape) != ShortcutResult::None) return;
     if (defaultBehavior || rt.ActiveSceneIndex() == kStartScene)
         rt.RequestQuit();
     else

@@ -1,5 +1,7 @@
 #include "presentation/sound/settings_window.h"
 
+#include "presentation/ui/keyboard_shortcut.h"
+
 #include <memory>
 #include <utility>
 
@@ -144,6 +146,7 @@ void AddCloseButton(Runtime& rt, GameObject& panel, GameObject& window,
     RectTransform& r = CreateUIElement(rt, "closeButton", panel, {200, 70}, Row(5) + Vector2{0, -20});
     r.gameObject().AddComponent<UIImage>()->sprite = LookupSprite("button");
     Button* b = r.gameObject().AddComponent<Button>();
+    MarkShortcut(b, Key::Escape);
     r.gameObject().AddComponent<ButtonClickSound>();
     UIText& caption = AddText(rt, r.gameObject(), "caption", "Close", {}, {200, 70}, 30.0f);
     caption.bold = true;

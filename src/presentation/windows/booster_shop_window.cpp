@@ -1,5 +1,7 @@
 #include "presentation/windows/booster_shop_window.h"
 
+#include "presentation/ui/keyboard_shortcut.h"
+
 #include <utility>
 
 #include "platform/game_object.h"
@@ -108,6 +110,7 @@ Template BoosterShopWindowTemplate(Booster* booster, BoosterShopSettings setting
                     AddButton(p, "BuyPackButton", "Buy " + Offer(settings.packCount, settings.packPrice),
                               "button_blue", {0, -125}, {300, 70});
                 Button* close = AddButton(p, "CloseButton", "Close", "button_red", {0, -205}, {180, 56});
+                MarkShortcut(close, Key::Escape);
                 OnClick(one, w, &BoosterShopWindowController::Buy_Click);
                 OnClick(many, w, &BoosterShopWindowController::BuyPack_Click);
                 OnClick(close, w, &BoosterShopWindowController::Close_Click);

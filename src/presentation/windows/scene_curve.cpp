@@ -1,5 +1,6 @@
 #include "presentation/windows/scene_curve.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/game_object.h"
@@ -22,7 +23,8 @@ float SceneCurve::Length() const {
     const std::size_t n = handles.size();
     float length = 0.0f;
     if (n < 2) return 0.0f;
-    for (std::size_t i = 0; i < n; ++i) length += (handles[(i + 1) % n] - handles[i]).Magnitude();
+    const std::size_t segments = closed ? n : n - 1;
+    for (std::size_t i = 0; i < segments; ++i) length += (handles[(i + 1) % n] - handles[i]).Magnitude();
     return length;
 }
 
@@ -31,23 +33,41 @@ Vector2 SceneCurve::GetPosition(float d) const {
     if (n == 0) return {};
     const float length = Length();
     if (n == 1 || length <= 0.0f || !std::isfinite(d)) return handles[0];
-    // Exactly the full length stays the end of the last segment instead of wrapping to 0.
-    if (d != length) {
+    if (!closed) {
+        d = Mathf::Clamp(d, 0.0f, length);
+    } else if (d != length) {
+        // Exactly the full length stays the end of the last segment instead of wrapping to 0.
         d = std::fmod(d, length);
         if (d < 0.0f) d += length;
     }
-    auto at = [&](int i) { return handles[static_cast<std::size_t>(((i % n) + n) % n)]; };
+    // An open path repeats its end handles beyond its ends, so it starts and stops on them.
+    auto at = [&](int i) {
+        if (!closed) return handles[static_cast<std::size_t>(std::clamp(i, 0, n - 1))];
+        return handles[static_cast<std::size_t>(((i % n) + n) % n)];
+    };
+    const int segments = closed ? n : n - 1;
     float start = 0.0f;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < segments; ++i) {
         float segment = (at(i + 1) - at(i)).Magnitude();
         float end = start + segment;
-        if (d <= end || i == n - 1) {
+        if (d <= end || i == segments - 1) {
             float t = segment > 0.0f ? Mathf::Clamp01((d - start) / segment) : 0.0f;
             return CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2), t);
         }
         start = end;
     }
     return handles[0];
+}
+
+std::vector<Vector2> SceneCurve::GetEvenPositions(int count) const {
+    std::vector<Vector2> out;
+    const float length = Length();
+    for (int i = 0; i < count; ++i) {
+        const float share = closed ? static_cast<float>(i) / static_cast<float>(count)
+                                   : (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        out.push_back(GetPosition(length * share));
+    }
+    return out;
 }
 
 void SceneCurve::MoveAlongPath(GameObject& object, GameObject& reference, float time, float delay,

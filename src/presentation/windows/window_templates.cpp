@@ -18,6 +18,9 @@
 #include "presentation/windows/scene_curve.h"
 #include "presentation/windows/shop_life_window_controller.h"
 #include "presentation/windows/victory_window_controller.h"
+#include "presentation/windows/life_shop_window_controller.h"
+#include "progression/lives/get_250_coins.h"
+#include "presentation/ui/keyboard_shortcut.h"
 
 namespace qv {
 
@@ -146,8 +149,11 @@ Template MessageWindowTemplate() {
                 w.caption = f.title;
                 w.message = AddText(p, "Message", "", 28.0f, {0, 10}, {380, 110}, false, kSoft);
                 w.yesButton = AddButton(p, "YesButton", "OK", "button", {-120, -95}, {150, 64});
+                MarkShortcut(w.yesButton.Get(), Key::Enter);
                 w.noButton = AddButton(p, "NoButton", "No", "button_red", {0, -95}, {150, 64});
+                MarkShortcut(w.noButton.Get(), Key::Escape);
                 w.cancelButton = AddButton(p, "CancelButton", "Close", "button_blue", {120, -95}, {150, 64});
+                MarkShortcut(w.cancelButton.Get(), Key::Escape);
                 OnClick(w.yesButton.Get(), &w, &WarningMessController::Yes_Click);
                 OnClick(w.noButton.Get(), &w, &WarningMessController::No_Click);
                 OnClick(w.cancelButton.Get(), &w, &WarningMessController::Cancel_Click);
@@ -182,7 +188,9 @@ Template MissionWindowTemplate(std::shared_ptr<LevelWindowContext> context) {
                 w.prevButton = AddButton(p, "PrevButton", "<", "button_blue", {-170, 110}, {64, 64});
                 w.nextButton = AddButton(p, "NextButton", ">", "button_blue", {170, 110}, {64, 64});
                 Button* play = AddButton(p, "PlayButton", "Play", "button", {0, -180}, {240, 84});
+                MarkShortcut(play, Key::Enter);
                 Button* close = AddButton(p, "CloseButton", "X", "button_red", {190, 238}, {64, 64});
+                MarkShortcut(close, Key::Escape);
                 OnClick(play, &w, &MissionWindowController::Play_Click);
                 OnClick(close, &w, &MissionWindowController::Cancel_Click);
                 OnClick(w.nextButton.Get(), &w, &MissionWindowController::NextCharacter);
@@ -239,8 +247,10 @@ Template VictoryWindowTemplate(std::shared_ptr<LevelWindowContext> context) {
             w.scoreText = AddText(p, "Score", "0", 48.0f, {0, -58}, {360, 60}, true, kGold);
             w.missionDescriptionText = AddText(p, "Mission", "", 22.0f, {0, -112}, {380, 40}, false, kSoft);
             Button* map = AddButton(p, "MapButton", "Map", "button_blue", {-150, -222}, {130, 72});
+            MarkShortcut(map, Key::Escape);
             Button* replay = AddButton(p, "ReplayButton", "Replay", "button_blue", {0, -222}, {150, 72});
             Button* next = AddButton(p, "NextButton", "Next", "button", {155, -222}, {140, 72});
+            MarkShortcut(next, Key::Enter);
             OnClick(map, &w, &VictoryWindowController::Cancel_Click);
             OnClick(replay, &w, &VictoryWindowController::Replay_Click);
             OnClick(next, &w, &VictoryWindowController::Next_Click);
@@ -268,7 +278,9 @@ Template LossWindowTemplate(std::shared_ptr<LevelWindowContext> context) {
             AddText(p, "Hint", "So close! Try again?", 28.0f, {0, 40}, {380, 40}, true, kSoft);
             w.missionDescriptionText = AddText(p, "Mission", "", 22.0f, {0, -20}, {380, 60}, false, kSoft);
             Button* retry = AddButton(p, "RetryButton", "Retry", "button", {90, -165}, {170, 76});
+            MarkShortcut(retry, Key::Enter);
             Button* map = AddButton(p, "MapButton", "Map", "button_red", {-100, -165}, {150, 76});
+            MarkShortcut(map, Key::Escape);
             OnClick(retry, &w, &LossWindowController::Retry_Click);
             OnClick(map, &w, &LossWindowController::Cancel_Click);
             return w.gameObject();
@@ -311,6 +323,7 @@ Template AlmostWindowTemplate(std::shared_ptr<LevelWindowContext> context, Almos
                 Button* buy = AddButton(p, "BuyButton", "Buy", "button", {0, -100}, {300, 80});
                 w.priceText = buy->gameObject().FindChild("Label")->GetComponent<UIText>();
                 Button* close = AddButton(p, "GiveUpButton", "Give up", "button_red", {0, -190}, {200, 64});
+                MarkShortcut(close, Key::Escape);
                 OnClick(buy, &w, &AlmostWindowController::Play_Click);
                 OnClick(close, &w, &AlmostWindowController::Close_Click);
                 return w.gameObject();
@@ -326,6 +339,7 @@ Template AlmostWindowTemplate(std::shared_ptr<LevelWindowContext> context, Almos
             Button* buy = AddButton(p, "BuyButton", "Buy", "button", {0, -145}, {300, 80});
             w.priceText = buy->gameObject().FindChild("Label")->GetComponent<UIText>();
             Button* close = AddButton(p, "GiveUpButton", "Give up", "button_red", {0, -232}, {200, 60});
+            MarkShortcut(close, Key::Escape);
             OnClick(video, &w, &AlmoustWindowControllerVideo::Play_Click);
             OnClick(buy, &w, &AlmoustWindowControllerVideo::Play_Click1);
             OnClick(close, &w, &AlmoustWindowControllerVideo::Close_Click);
@@ -353,8 +367,42 @@ Template ShopLifeWindowTemplate(std::shared_ptr<LevelWindowContext> context) {
             w.offerText = AddText(p, "Offer", "", 26.0f, {0, 10}, {360, 80}, false, kSoft);
             Button* video = AddButton(p, "VideoButton", "Watch video", "button_blue", {0, -100}, {280, 80});
             Button* close = AddButton(p, "CloseButton", "Close", "button_red", {0, -180}, {180, 60});
+            MarkShortcut(close, Key::Escape);
             OnClick(video, &w, &ShopLifeWindowController::Video_Click);
             OnClick(close, &w, &ShopLifeWindowController::Close_Click);
+            return w.gameObject();
+        }};
+}
+
+Template LifeShopWindowTemplate(std::shared_ptr<LevelWindowContext> context, IMessageBox* messages) {
+    return {
+        WindowDescriptions::kLifeShop, [context, messages](GameObject* parent) -> GameObject& {
+            auto& w = Root<LifeShopWindowController>(parent, "LifeShopWindow");
+            w.context = context;
+            auto* buy = w.gameObject().AddComponent<Get250Coins>();
+            buy->messages = messages;
+            buy->analytics = context ? context->analytics : nullptr;
+            w.buyLife = buy;
+            Frame f = BuildFrame(&w.gameObject(), "Shop", {440, 500}, "Lives");
+            f.fader->winOptions =
+                WindowOpions(MoveAnim{Position::Center, 0.3f}, MoveAnim{Position::AsIs, 0.25f});
+            f.fader->winOptions.instantiatePosition = Position::MiddleBottomOut;
+            f.fader->winOptions.inEase = EaseAnim::EaseOutCubic;
+            GameObject& p = f.panel->gameObject();
+            Card(p, {0, 70}, {380, 190});
+            AddImage(p, "Heart", "life_heart", {-60, 110}, {70, 70});
+            w.livesText = AddText(p, "Lives", "0", 48.0f, {30, 110}, {120, 64}, true);
+            w.timerText = AddText(p, "Refill", "", 24.0f, {0, 45}, {360, 40}, false, kSoft);
+            w.coinsText = AddText(p, "Coins", "", 22.0f, {0, 5}, {360, 36}, false, kGold);
+            Button* buyButton =
+                AddButton(p, "BuyButton", "1 life for " + std::to_string(Get250Coins::kPrice), "button", {0, -70}, {300, 76});
+            Button* video = AddButton(p, "VideoButton", "Watch video: +1", "button_blue", {0, -150}, {300, 64});
+            Button* close = AddButton(p, "CloseButton", "Close", "button_red", {0, -220}, {180, 56});
+            MarkShortcut(buyButton, Key::Enter);
+            MarkShortcut(close, Key::Escape);
+            OnClick(buyButton, &w, &LifeShopWindowController::Buy_Click);
+            OnClick(video, &w, &LifeShopWindowController::Video_Click);
+            OnClick(close, &w, &LifeShopWindowController::Close_Click);
             return w.gameObject();
         }};
 }

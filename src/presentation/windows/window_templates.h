@@ -27,6 +27,7 @@ inline constexpr const char* kVictory = "victory";
 inline constexpr const char* kFailed = "failed";
 inline constexpr const char* kAlmost = "almost";
 inline constexpr const char* kShopLife = "ShopLife";
+inline constexpr const char* kLifeShop = "lifeshop";
 }  // namespace WindowDescriptions
 
 struct AlmostOfferSettings {
@@ -43,6 +44,8 @@ Template VictoryWindowTemplate(std::shared_ptr<LevelWindowContext> context);
 Template LossWindowTemplate(std::shared_ptr<LevelWindowContext> context);
 Template AlmostWindowTemplate(std::shared_ptr<LevelWindowContext> context, AlmostOfferSettings settings = {});
 Template ShopLifeWindowTemplate(std::shared_ptr<LevelWindowContext> context);
+// Lives for coins or a video; messages (the scene's window controller) says why a purchase failed.
+Template LifeShopWindowTemplate(std::shared_ptr<LevelWindowContext> context, class IMessageBox* messages);
 
 // --- the pieces every window is made of ---
 namespace WindowParts {

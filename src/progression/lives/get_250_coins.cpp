@@ -5,6 +5,7 @@
 #include "levelplay/data/game_construct_set.h"
 #include "platform/log.h"
 #include "progression/analytics_log.h"
+#include "progression/lives/life_shop_message.h"
 #include "progression/message_box.h"
 #include "progression/profile/match_player.h"
 
@@ -29,9 +30,7 @@ void Get250Coins::GetaHeartforGold() {
     } else {
         message = "You have max lifes.";
     }
-    if (!messages) return;
-    IMessageBox* box = messages;
-    box->ShowMessage("Sorry!", message, kMessageTime, [box] { box->ShowPopUpByDescription("lifeshop"); });
+    ShowSorryThenLifeShop(messages, message);
 }
 
 }  // namespace qv

@@ -1,0 +1,54 @@
+#include "presentation/ui/keyboard_shortcut.h"
+
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+#include "platform/ui/button.h"
+#include "presentation/popups/pop_ups_controller.h"
+
+namespace qv {
+
+namespace {
+
+// The marked, pressable button for key under root, the newest one first.
+Button* FindMark(const std::vector<KeyboardShortcut*>& marks, Key key) {
+    for (auto it = marks.rbegin(); it != marks.rend(); ++it) {
+        KeyboardShortcut* mark = *it;
+        if (mark->key != key || !mark->IsActiveAndEnabled()) continue;
+        Button* b = mark->gameObject().GetComponent<Button>();
+        if (b && b->IsInteractable()) return b;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MarkShortcut(Button* button, Key key) {
+    if (!button) return;
+    button->gameObject().AddComponent<KeyboardShortcut>()->key = key;
+}
+
+ShortcutResult PressShortcut(Runtime& rt, Key key) {
+    // A closing window has let go; a window still opening takes no key yet, so a press never lands
+    // on what lies beneath it.
+    PopUpsController* top = nullptr;
+    for (PopUpsController* w : rt.FindObjectsOfType<PopUpsController>()) {
+        if (!w->gameObject().IsDestroying() && !w->IsClosing()) top = w;
+    }
+    Button* target = nullptr;
+    if (top) {
+        if (!top->IsVisible()) return ShortcutResult::Blocked;
+        target = FindMark(top->gameObject().GetComponentsInChildren<KeyboardShortcut>(), key);
+        if (!target) return ShortcutResult::Blocked;
+    } else {
+        target = FindMark(rt.FindObjectsOfType<KeyboardShortcut>(), key);
+        if (!target) return ShortcutResult::None;
+    }
+    target->onClick.Invoke();
+    return ShortcutResult::Pressed;
+}
+
+void KeyboardShortcuts::Update() {
+    if (GetRuntime().GetInput().GetKeyDown(Key::Enter)) PressShortcut(GetRuntime(), Key::Enter);
+}
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+#include "progression/map/map_key_scroll.h"
+
+#include "platform/input.h"
+#include "platform/runtime.h"
+#include "platform/ui/scroll_rect.h"
+
+namespace qv {
+
+void MapKeyScroll::Update() {
+    ScrollRect* view = scroll.Get();
+    if (!view) return;
+    const Input& in = GetRuntime().GetInput();
+    float direction = 0.0f;
+    if (in.GetKey(Key::Up) || in.GetKey(Key::W)) direction += 1.0f;
+    if (in.GetKey(Key::Down) || in.GetKey(Key::S)) direction -= 1.0f;
+    if (direction == 0.0f) return;
+    const float step = direction * speed * GetRuntime().GetTime().unscaledDeltaTime;
+    view->SetVerticalNormalizedPosition(Mathf::Clamp01(view->VerticalNormalizedPosition() + step));
+}
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+#include "progression/map/next_level_button.h"
+
+#include "levelplay/data/game_construct_set.h"
+#include "platform/log.h"
+#include "platform/ui/ui_text.h"
+#include "progression/analytics_log.h"
+#include "progression/lives/life_shop_message.h"
+#include "progression/profile/match_player.h"
+
+namespace qv {
+
+void NextLevelButton::Start() { StartRoutine(WaitForProfile()); }
+
+Routine NextLevelButton::WaitForProfile() {
+    while (!MatchPlayer::Instance()) co_await WaitForEndOfFrame{};
+    nextLevel = MatchPlayer::Instance()->TopPassedLevel() + 1;
+    // The caption counts from 1 like every level number the player sees.
+    if (UIText* caption = levelNumber.Get()) caption->text = prefix + std::to_string(nextLevel + 1);
+}
+
+void NextLevelButton::Click() {
+    MatchPlayer::CurrentLevel = nextLevel;
+    Log::Debug("CurrentLevel", MatchPlayer::CurrentLevel);
+    if (MatchPlayer::CurrentLevel > kLastLevelIndex) {
+        if (loadScene) loadScene(kAfterLastLevelScene);
+        return;
+    }
+    MatchPlayer* player = MatchPlayer::Instance();
+    const bool unlimited = player && player->gcSet && player->gcSet->UnLimited();
+    if ((player && player->Life() > 0) || unlimited) {
+        if (loadScene) loadScene(kLevelFromMapScene);
+        if (analytics) analytics->LogEvent("LevelStartedHome", {{"nextLevel", std::to_string(nextLevel)}});
+        return;
+    }
+    ShowSorryThenLifeShop(messages, "You have no lifes.");
+}
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+// "Play N": enters the next level to play straight from the map, after the last level the scene
+// that follows it; without a life the "Sorry!" message and the life shop.
+
+#include <functional>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/object_ref.h"
+#include "platform/routine.h"
+
+namespace qv {
+
+class IAnalyticsLog;
+class IMessageBox;
+class UIText;
+
+class NextLevelButton final : public Component {
+public:
+    static constexpr int kLastLevelIndex = 140;
+    static constexpr int kLevelFromMapScene = 4;
+    static constexpr int kAfterLastLevelScene = 3;
+
+    int sceneNumber = 1;  // not used by the click
+    Ref<UIText> levelNumber;
+    std::string prefix = "Play ";
+    int nextLevel = 0;
+
+    // --- services the scene wires; unset ones skip their step ---
+    std::function<void(int buildIndex)> loadScene;
+    IMessageBox* messages = nullptr;
+    IAnalyticsLog* analytics = nullptr;
+
+    void Click();
+
+protected:
+    void Start() override;
+
+private:
+    Routine WaitForProfile();
+};
+
+}  // namespace qv

@@ -1,0 +1,44 @@
+#include "scenes/after_last_scene.h"
+
+#include <string>
+
+#include "levelplay/data/game_construct_set.h"
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_factory.h"
+#include "presentation/sound/sound_master_setup.h"
+#include "presentation/ui/keyboard_shortcut.h"
+#include "progression/profile/match_player.h"
+#include "scenes/game_scenes.h"
+#include "scenes/scene_parts.h"
+
+namespace qv {
+
+void BuildAfterLastScene(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels,
+                         const GameScenesOptions& options) {
+    AddSceneCamera(rt);
+    AddPlayerProfile(rt, levels);
+    if (options.sounds) CreateSoundMaster(rt, *options.sounds);
+    AddEventSystem(rt);
+    rt.CreateObject("KeyboardShortcuts").AddComponent<KeyboardShortcuts>();
+
+    Canvas& canvas = CreateCanvas(rt, "AfterLastCanvas", 0);
+    AddBackdrop(rt, canvas, "background_3");
+    GameObject& root = canvas.gameObject();
+    const int count = levels ? levels->LevelCount() : 0;
+    int stars = 0;
+    for (int i = 0; i < count; ++i) stars += MatchPlayer::GetLevelStars(i);
+    AddLabel(rt, root, "Title", "Well done!", 64.0f, {0.5f, 0.5f}, {0, 220}, {520, 90}, true);
+    AddLabel(rt, root, "Text", "You have played every level.", 30.0f, {0.5f, 0.5f}, {0, 130}, {520, 50});
+    AddLabel(rt, root, "Stars", "Stars: " + std::to_string(stars) + " of " + std::to_string(3 * count), 34.0f,
+             {0.5f, 0.5f}, {0, 50}, {520, 50}, true);
+    AddLabel(rt, root, "More", "New levels are on their way.", 24.0f, {0.5f, 0.5f}, {0, -10}, {520, 40});
+    Button* map = AddPictureButton(rt, root, "MapButton", "Map", "button", {240, 88}, {0.5f, 0.5f}, {0, -140}, 38.0f);
+    auto load = SceneLoadFunction(rt);
+    map->onClick.Add([load] { load(SceneIndex::Map); });
+    MarkShortcut(map, Key::Enter);
+}
+
+}  // namespace qv

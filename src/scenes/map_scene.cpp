@@ -1,0 +1,222 @@
+#include "scenes/map_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "art/map_art.h"
+#include "levelplay/data/game_construct_set.h"
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+#include "platform/sprite_lookup.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "presentation/hud/coins_gui_controller.h"
+#include "presentation/hud/life_gui_controller.h"
+#include "presentation/popups/gui_controller.h"
+#include "presentation/sound/sound_master.h"
+#include "presentation/sound/sound_master_setup.h"
+#include "presentation/ui/keyboard_shortcut.h"
+#include "presentation/windows/level_window_context.h"
+#include "presentation/windows/scene_curve.h"
+#include "progression/map/biome.h"
+#include "progression/map/level_button.h"
+#include "progression/map/map_controller.h"
+#include "progression/map/map_key_scroll.h"
+#include "progression/map/next_level_button.h"
+#include "progression/map/start_map_gui_controller.h"
+#include "progression/profile/match_player.h"
+#include "scenes/game_scenes.h"
+#include "scenes/scene_parts.h"
+
+namespace qv {
+
+namespace {
+
+constexpr float kSectionWidth = 540.0f;
+constexpr float kSectionHeight = 960.0f;
+constexpr float kHeaderHeight = 90.0f;
+constexpr float kButtonSize = 64.0f;
+constexpr float kStarSize = 24.0f;
+// Room below the first level for the "Play" button, so the first buttons can scroll clear of it.
+constexpr float kBottomMargin = 170.0f;
+
+UIImage& AddPicture(Runtime& rt, GameObject& parent, const std::string& name, const std::string& sprite, Vector2 size,
+                    Vector2 position) {
+    RectTransform& r = CreateUIElement(rt, name, parent, size, position);
+    auto* image = r.gameObject().AddComponent<UIImage>();
+    image->sprite = LookupSprite(sprite);
+    image->raycastTarget = false;
+    return *image;
+}
+
+// One level's button: the passed-level picture, the lock picture over it (the "play me" look or
+// the padlock), the number, and three stars in an arc below.
+Template LevelButtonTemplate(Runtime& rt) {
+    Runtime* runtime = &rt;
+    return Template{"LevelButton", [runtime](GameObject* parent) -> GameObject& {
+                        Runtime& r = *runtime;
+                        RectTransform& rect = CreateUIElement(r, "LevelButton", *parent, {kButtonSize, kButtonSize});
+                        GameObject& go = rect.gameObject();
+                        auto* base = go.AddComponent<UIImage>();
+                        base->sprite = LookupSprite("map_button");
+                        auto* lb = go.AddComponent<LevelButton>();
+                        auto* button = go.AddComponent<Button>();
+                        button->targetGraphic = base;
+                        lb->button = button;
+                        lb->ActiveButtonSprite = LookupSprite("map_button_active");
+                        lb->LockedButtonSprite = LookupSprite("map_button_locked");
+                        lb->fullStar = LookupSprite("map_star_full");
+                        lb->lockImage = &AddPicture(r, go, "Lock", "map_button_locked", {kButtonSize, kButtonSize}, {});
+                        RectTransform& number = CreateUIElement(r, "Number", go, {kButtonSize, kButtonSize});
+                        auto* text = number.gameObject().AddComponent<UIText>();
+                        text->fontSize = 26.0f;
+                        text->bold = true;
+                        text->shadow = true;
+                        lb->numberText = text;
+                        const Vector2 starAt[] = {{-24, -30}, {0, -36}, {24, -30}};
+                        Ref<UIImage>* stars[] = {&lb->LeftStar, &lb->MiddleStar, &lb->RightStar};
+                        for (int i = 0; i < 3; ++i) {
+                            *stars[i] = &AddPicture(r, go, "Star" + std::to_string(i), "map_star_empty",
+                                                    {kStarSize, kStarSize}, starAt[i]);
+                        }
+                        return go;
+                    }};
+}
+
+// The sections from the top of the map down: the last one made holds the first levels.
+void BuildSections(Runtime& rt, GameObject& content, int levelCount) {
+    const int sections = std::max(1, (levelCount + kLevelsPerMapSection - 1) / kLevelsPerMapSection);
+    Template buttonTemplate = LevelButtonTemplate(rt);
+    for (int s = sections - 1; s >= 0; --s) {
+        RectTransform& rect = CreateUIElement(rt, "Biome" + std::to_string(s + 1), content,
+                                              {kSectionWidth, kSectionHeight});
+        rect.Anchor({0.5f, 0.0f}, {kSectionWidth, kSectionHeight},
+                    {0.0f, kBottomMargin + kSectionHeight * (static_cast<float>(s) + 0.5f)});
+        GameObject& go = rect.gameObject();
+        auto* picture = go.AddComponent<UIImage>();
+        picture->sprite = LookupSprite("map_section_" + std::to_string(s % art::kMapSections));
+        auto* curve = go.AddComponent<SceneCurve>();
+        curve->closed = false;
+        for (Vector2 h : art::MapRoadHandles()) {
+            curve->handles.push_back({(h.x - 0.5f) * kSectionWidth, (h.y - 0.5f) * kSectionHeight});
+        }
+        auto* biome = go.AddComponent<Biome>();
+        biome->levelButtonTemplate = buttonTemplate;
+        biome->count = std::clamp(levelCount - s * kLevelsPerMapSection, 0, kLevelsPerMapSection);
+        biome->sceneCurve = curve;
+        biome->Create();
+        biome->snapButtonsToCurve = true;
+        biome->OnValidate();
+    }
+}
+
+MapController& BuildMap(Runtime& rt, Canvas& canvas, int levelCount) {
+    RectTransform& view = CreateUIElement(rt, "MapScroll", canvas.gameObject());
+    view.Stretch();
+    view.gameObject().AddComponent<RectMask>();
+    auto* backdrop = view.gameObject().AddComponent<UIImage>();
+    backdrop->color = Color::Hex(0x3F8F3A);
+    auto* scroll = view.gameObject().AddComponent<ScrollRect>();
+    scroll->movementType = MovementType::Clamped;
+    scroll->scrollSensitivity = 120.0f;
+
+    const int sections = std::max(1, (levelCount + kLevelsPerMapSection - 1) / kLevelsPerMapSection);
+    RectTransform& content = CreateUIElement(rt, "Map", view.gameObject());
+    content.Anchor({0.5f, 0.0f}, {kSectionWidth, kBottomMargin + kSectionHeight * static_cast<float>(sections)},
+                   {0.0f, 0.0f});
+    content.pivot = {0.5f, 0.0f};
+    scroll->content = &content;
+    scroll->viewport = &view;
+    auto* map = content.gameObject().AddComponent<MapController>();
+    map->gameSceneOffset = SceneIndex::Level;
+    BuildSections(rt, content.gameObject(), levelCount);
+    auto* keys = view.gameObject().AddComponent<MapKeyScroll>();
+    keys->scroll = scroll;
+    return *map;
+}
+
+void BuildHeader(Runtime& rt, Canvas& canvas, GuiController* gui) {
+    RectTransform& panel = CreateUIElement(rt, "Header", canvas.gameObject());
+    panel.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    panel.pivot = {0.5f, 1.0f};
+    panel.sizeDelta = {0.0f, kHeaderHeight};
+    auto* back = panel.gameObject().AddComponent<UIImage>();
+    back->sprite = LookupSprite("panel");
+    back->color = Color{0.08f, 0.1f, 0.25f, 0.8f};
+    GameObject& header = panel.gameObject();
+
+    AddPicture(rt, header, "CoinIcon", "coin_icon", {48, 48}, {0, 0}).rectTransform().Anchor({0.0f, 0.5f}, {48, 48}, {44, 0});
+    auto* coins = header.AddComponent<CoinsGUIController>();
+    coins->balanceAmountText = AddLabel(rt, header, "Coins", "0", 32.0f, {0.0f, 0.5f}, {140, 0}, {150, 50}, true);
+
+    RectTransform& lifes = CreateUIElement(rt, "Lifes", header, {220, kHeaderHeight});
+    lifes.Anchor({1.0f, 0.5f}, {220, kHeaderHeight}, {-130, 0});
+    auto* life = lifes.gameObject().AddComponent<LifeGUIController>();
+    life->lifesGroup = &lifes.gameObject();
+    AddPicture(rt, lifes.gameObject(), "Heart", "life_heart", {56, 56}, {-70, 6});
+    life->lifesText = AddLabel(rt, lifes.gameObject(), "LifesCount", "5", 26.0f, {0.5f, 0.5f}, {-70, 8}, {56, 40}, true);
+    life->timerText = AddLabel(rt, lifes.gameObject(), "LifeTimer", "", 22.0f, {0.5f, 0.5f}, {20, 6}, {120, 40});
+    Button* more = AddPictureButton(rt, lifes.gameObject(), "MoreLifes", "+", "button", {44, 44}, {0.5f, 0.5f},
+                                    {82, 6}, 32.0f);
+    Ref<GuiController> g(gui);
+    more->onClick.Add([g] {
+        if (g) g->ShowPopUpByDescription("lifeshop");
+    });
+}
+
+}  // namespace
+
+MapController* BuildMapScene(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels,
+                             const GameScenesOptions& options) {
+    AddSceneCamera(rt);
+    AddPlayerProfile(rt, levels);
+    if (options.sounds) CreateSoundMaster(rt, *options.sounds);
+    AddEventSystem(rt);
+    GameObject& keys = rt.CreateObject("KeyboardShortcuts");
+    keys.AddComponent<KeyboardShortcuts>();
+
+    auto context = std::make_shared<LevelWindowContext>();
+    context->player = MatchPlayer::Instance();
+    context->loadScene = SceneLoadFunction(rt);
+    GuiController* gui = AddMenuWindows(rt, context);
+
+    Canvas& canvas = CreateCanvas(rt, "MapCanvas", 0);
+    canvas.gameObject().AddComponent<StartMapGuiController>();
+    const int levelCount = levels ? levels->LevelCount() : 0;
+    MapController& map = BuildMap(rt, canvas, levelCount);
+    map.loadScene = SceneLoadFunction(rt);
+    map.messages = gui;
+    map.playClickSound = [] {
+        if (SoundMaster* s = SoundMaster::Instance()) s->SoundPlayClick();
+    };
+    BuildHeader(rt, canvas, gui);
+
+    // "Play N" enters the next level to play; Enter presses it.
+    Button* play = AddPictureButton(rt, canvas.gameObject(), "NextLevelButton", "Play", "button", {260, 84},
+                                    {0.5f, 0.0f}, {0, 70}, 34.0f);
+    auto* next = play->gameObject().AddComponent<NextLevelButton>();
+    next->levelNumber = play->gameObject().GetComponentsInChildren<UIText>().front();
+    next->loadScene = SceneLoadFunction(rt);
+    next->messages = gui;
+    Ref<NextLevelButton> nextRef(next);
+    play->onClick.Add([nextRef] {
+        if (nextRef) nextRef->Click();
+    });
+    MarkShortcut(play, Key::Enter);
+
+    // Back to the title screen (the back key does the same).
+    Button* home = AddPictureButton(rt, canvas.gameObject(), "HomeButton", "\u2302", "button_blue", {64, 64},
+                                    {0.0f, 0.0f}, {46, 46}, 36.0f);
+    Runtime* runtime = &rt;
+    home->onClick.Add([runtime] { runtime->LoadScene(SceneIndex::Start); });
+    AddSettingsButton(rt, canvas, options, {1.0f, 0.0f}, {-46, 46});
+    return &map;
+}
+
+}  // namespace qv

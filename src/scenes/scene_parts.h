@@ -1,0 +1,50 @@
+#pragma once
+// Pieces every scene of the game is assembled from: the profile with its life timers, a camera,
+// the pointer routing, a full-screen picture, round and wide buttons, the settings button, the
+// menu scenes' windows, and scene changes through the loading window.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/math.h"
+
+namespace qv {
+
+class Button;
+class Canvas;
+class GameConstructSet;
+class GameObject;
+class GuiController;
+class MatchPlayer;
+class Runtime;
+class UIText;
+struct GameScenesOptions;
+struct LevelWindowContext;
+
+// The scene's profile, with lives refilling one every 20 minutes up to five, also while the game
+// is closed, and the infinite-life countdown. Made before anything that reads the profile.
+MatchPlayer* AddPlayerProfile(Runtime& rt, std::shared_ptr<GameConstructSet> levels, bool saveData = true);
+void AddSceneCamera(Runtime& rt, float viewHalfHeight = 5.0f);
+// The interface's event system with the touch bridge, once per scene.
+void AddEventSystem(Runtime& rt);
+// A picture stretched over the canvas, behind what comes after it.
+void AddBackdrop(Runtime& rt, Canvas& canvas, const std::string& sprite);
+
+Button* AddPictureButton(Runtime& rt, GameObject& parent, const std::string& name, const std::string& label,
+                         const std::string& sprite, Vector2 size, Vector2 anchor, Vector2 position,
+                         float fontSize = 0.0f);
+UIText* AddLabel(Runtime& rt, GameObject& parent, const std::string& name, const std::string& text, float fontSize,
+                 Vector2 anchor, Vector2 position, Vector2 size, bool bold = false);
+// A round gear button at this corner offset that opens the settings window, one at a time.
+void AddSettingsButton(Runtime& rt, Canvas& canvas, const GameScenesOptions& options, Vector2 anchor,
+                       Vector2 position);
+
+// Loads a scene through the loading window when the shell is there, else at once.
+std::function<void(int buildIndex)> SceneLoadFunction(Runtime& rt);
+
+// The windows of the start, map and last scenes: the message window, the life shop and the coin
+// shop, on a canvas of their own above the scene.
+GuiController* AddMenuWindows(Runtime& rt, const std::shared_ptr<LevelWindowContext>& context);
+
+}  // namespace qv

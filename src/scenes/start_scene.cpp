@@ -1,0 +1,88 @@
+#include "scenes/start_scene.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+#include "platform/sprite_lookup.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "presentation/shell/application_quit.h"
+#include "presentation/sound/sound_master_setup.h"
+#include "presentation/tween/simple_tween.h"
+#include "presentation/ui/keyboard_shortcut.h"
+#include "presentation/windows/level_window_context.h"
+#include "scenes/game_scenes.h"
+#include "scenes/scene_parts.h"
+
+namespace qv {
+
+namespace {
+
+// Bubbles of every colour around the title, each bobbing gently on its own rhythm.
+void AddBubbleCluster(Runtime& rt, GameObject& canvas) {
+    RectTransform& holder = CreateUIElement(rt, "Bubbles", canvas, {540, 400});
+    holder.Anchor({0.5f, 0.5f}, {540, 400}, {0, 170});
+    constexpr int kCount = 11;
+    for (int i = 0; i < kCount; ++i) {
+        const float a = static_cast<float>(i) / kCount * 2.0f * Mathf::PI;
+        const float size = 54.0f + 18.0f * static_cast<float>((i * 7) % 3);
+        const Vector2 at{std::cos(a) * 210.0f, std::sin(a) * 120.0f + 10.0f};
+        RectTransform& r = CreateUIElement(rt, "Bubble" + std::to_string(i), holder.gameObject(), {size, size}, at);
+        auto* image = r.gameObject().AddComponent<UIImage>();
+        image->sprite = LookupSprite("bubble_" + std::to_string(i % 6));
+        image->raycastTarget = false;
+        GameObject* go = &r.gameObject();
+        Ref<GameObject> ref(go);
+        const float phase = static_cast<float>(i) * 0.7f;
+        SimpleTween::Value(go, 0.0f, 2.0f * Mathf::PI, 2.6f + 0.3f * static_cast<float>(i % 4))
+            .SetCycled()
+            .SetOnUpdate([ref, at, phase](float t) {
+                if (ref) ref->SetLocalPosition({at.x, at.y + 10.0f * std::sin(t + phase), 0.0f});
+            });
+    }
+}
+
+}  // namespace
+
+GameObject& BuildStartScene(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels,
+                            const GameScenesOptions& options) {
+    AddSceneCamera(rt);
+    AddPlayerProfile(rt, levels);
+    if (options.sounds) CreateSoundMaster(rt, *options.sounds);
+    AddEventSystem(rt);
+    rt.CreateObject("KeyboardShortcuts").AddComponent<KeyboardShortcuts>();
+    auto context = std::make_shared<LevelWindowContext>();
+    context->loadScene = SceneLoadFunction(rt);
+    AddMenuWindows(rt, context);
+
+    Canvas& canvas = CreateCanvas(rt, "StartCanvas", 0);
+    AddBackdrop(rt, canvas, "background_0");
+    GameObject& root = canvas.gameObject();
+    AddBubbleCluster(rt, root);
+    AddLabel(rt, root, "Title", "qvbubbles", 76.0f, {0.5f, 0.5f}, {0, 180}, {520, 110}, true);
+    AddLabel(rt, root, "Subtitle", "aim, bounce, burst", 28.0f, {0.5f, 0.5f}, {0, 110}, {520, 50});
+
+    Button* play = AddPictureButton(rt, root, "PlayButton", "Play", "button", {280, 96}, {0.5f, 0.5f}, {0, -90}, 42.0f);
+    auto load = SceneLoadFunction(rt);
+    play->onClick.Add([load] { load(SceneIndex::Map); });
+    MarkShortcut(play, Key::Enter);
+
+    auto* quitter = root.AddComponent<ApplicationQuit>();
+    quitter->SetEnabled(false);  // the back key quits here already; the button is the way out
+    Button* quit = AddPictureButton(rt, root, "QuitButton", "Quit", "button_red", {180, 64}, {0.5f, 0.5f}, {0, -200});
+    Ref<ApplicationQuit> q(quitter);
+    quit->onClick.Add([q] {
+        if (q) q->Quit();
+    });
+    AddSettingsButton(rt, canvas, options, {1.0f, 0.0f}, {-46, 46});
+    AddLabel(rt, root, "Hint", "Enter: play    Esc: quit", 20.0f, {0.5f, 0.0f}, {0, 40}, {400, 30});
+    return root;
+}
+
+}  // namespace qv
