@@ -42,6 +42,8 @@ void Input::BeginFrame() {
     keys_ = rawKeys_;
     scroll_ = rawScroll_;
     rawScroll_ = 0.0f;
+    text_ = std::move(rawText_);
+    rawText_.clear();
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/math.h"
@@ -32,6 +33,8 @@ public:
     // Wheel movement since the last frame (up positive); it adds up until the frame starts.
     void AddScroll(float delta) { rawScroll_ += delta; }
     void SetScroll(float delta) { rawScroll_ = delta; }
+    // Text the player typed (UTF-8); it adds up until the frame starts.
+    void AddText(const std::string& utf8) { rawText_ += utf8; }
     // Called by the runtime at the start of a frame: turns raw state into this frame's phases.
     void BeginFrame();
 
@@ -46,6 +49,8 @@ public:
     bool GetKeyDown(Key k) const { return keys_[Index(k)] && !prevKeys_[Index(k)]; }
     bool GetKeyUp(Key k) const { return !keys_[Index(k)] && prevKeys_[Index(k)]; }
     float ScrollDelta() const { return scroll_; }
+    // Text typed since the last frame (UTF-8), for name fields.
+    const std::string& TextTyped() const { return text_; }
 
 private:
     static std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
@@ -61,6 +66,7 @@ private:
     std::array<bool, static_cast<std::size_t>(Key::Count)> keys_{}, prevKeys_{};
     float scroll_ = 0.0f;
     float rawScroll_ = 0.0f;
+    std::string text_, rawText_;
 };
 
 }  // namespace qv

@@ -1,17 +1,4 @@
 #pragma once
-// Where progression reports its analytics events (named events with text parameters).
+// Where progression reports its analytics events; the interface lives with the analytics back end.
 
-#include <string>
-#include <utility>
-#include <vector>
-
-namespace qv {
-
-class IAnalyticsLog {
-public:
-    using Parameters = std::vector<std::pair<std::string, std::string>>;
-    virtual ~IAnalyticsLog() = default;
-    virtual void LogEvent(const std::string& name, const Parameters& parameters) = 0;
-};
-
-}  // namespace qv
+#include "platform/analytics.h"

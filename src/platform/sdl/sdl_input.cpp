@@ -77,6 +77,9 @@ bool SdlInputFeeder::Handle(const SDL_Event& e, const PointerMapping& map) {
         case SDL_MOUSEWHEEL:
             scroll_ += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
             break;
+        case SDL_TEXTINPUT:
+            text_ += e.text.text;
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (auto k = KeyFromSdl(e.key.keysym.sym)) {
@@ -94,6 +97,8 @@ void SdlInputFeeder::Feed(Input& input) {
     input.SetPointer(down_, pos_);
     input.AddScroll(scroll_);
     scroll_ = 0.0f;
+    input.AddText(text_);
+    text_.clear();
     for (auto& [id, p] : otherFingers_) input.AddSecondTouch(p);
     for (std::size_t i = 0; i < keys_.size(); ++i) input.SetKey(static_cast<Key>(i), keys_[i]);
 

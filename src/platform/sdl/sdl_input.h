@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "platform/input.h"
 #include "platform/sdl/sdl_backend.h"
@@ -30,6 +31,7 @@ public:
 
 private:
     float scroll_ = 0.0f;  // wheel steps since the last feed
+    std::string text_;     // typed since the last feed
     Vector2 ToScreen(float drawableX, float drawableY, const PointerMapping& map) const;
     void Press(bool down);
     void SetKey(Key k, bool down);

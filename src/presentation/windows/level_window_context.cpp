@@ -28,8 +28,8 @@ void LevelWindowContext::LoadScene(int buildIndex) const {
 }
 
 void LevelWindowContext::LogEvent(const std::string& name, const std::string& key,
-                                  const std::string& value) const {
-    if (analytics) analytics->LogEvent(name, {{key, value}});
+                                  const AnalyticsValue& value) const {
+    Analytics::LogEvent(analytics, name, {{key, value}});
 }
 
 void LevelWindowContext::ShowRewardedVideo(const std::string& adName, std::function<void(bool)> reward) const {

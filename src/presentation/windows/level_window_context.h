@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/analytics.h"
 #include "platform/object_ref.h"
 
 namespace qv {
 
 class GameObject;
 class IAdsService;
-class IAnalyticsLog;
 class MatchPlayer;
 class WinController;
 
@@ -36,6 +36,7 @@ struct LevelWindowContext {
     Ref<WinController> winController;
     Ref<GameObject> board;
     IAdsService* ads = nullptr;
+    // Unset: the program's analytics back end.
     IAnalyticsLog* analytics = nullptr;
     // Loads the scene of a build index; unset does nothing.
     std::function<void(int buildIndex)> loadScene;
@@ -54,7 +55,7 @@ struct LevelWindowContext {
     void LoadScene(int buildIndex) const;
     // A rewarded video with the music paused while it plays; reward reports whether it was watched.
     void ShowRewardedVideo(const std::string& adName, std::function<void(bool success)> reward) const;
-    void LogEvent(const std::string& name, const std::string& key, const std::string& value) const;
+    void LogEvent(const std::string& name, const std::string& key, const AnalyticsValue& value) const;
 };
 
 }  // namespace qv

@@ -10,6 +10,8 @@
 #include "platform/ui/ui_event_system.h"
 #include "platform/ui/ui_factory.h"
 #include "presentation/popups/gui_controller.h"
+#include "presentation/services/ad_music.h"
+#include "presentation/services/ads_control.h"
 #include "presentation/ui/ui_touch_bridge.h"
 #include "progression/profile/match_player.h"
 
@@ -39,11 +41,13 @@ LevelWindows InstallLevelWindows(Runtime& rt, const LevelWindowsSettings& settin
     context->player = settings.player;
     context->winController = settings.winController;
     context->board = settings.board;
-    context->ads = settings.ads ? settings.ads : &canvas.gameObject().AddComponent<OwnedAds>()->ads;
+    // The program's advertising service when there is one (it outlives the scene).
+    context->ads = settings.ads ? settings.ads : AdsControl::Instance();
+    if (!context->ads) context->ads = &canvas.gameObject().AddComponent<OwnedAds>()->ads;
     context->analytics = settings.analytics;
     context->loadScene = settings.loadScene;
-    context->forceStopMusic = settings.forceStopMusic;
-    context->playCurrentMusic = settings.playCurrentMusic;
+    context->forceStopMusic = settings.forceStopMusic ? settings.forceStopMusic : StopMusicForAd;
+    context->playCurrentMusic = settings.playCurrentMusic ? settings.playCurrentMusic : ResumeMusicAfterAd;
     context->levelCharacters = settings.levelCharacters;
 
     LevelWindows out;

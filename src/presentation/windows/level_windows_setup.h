@@ -25,11 +25,12 @@ struct LevelWindowsSettings {
     MatchPlayer* player = nullptr;
     WinController* winController = nullptr;
     GameObject* board = nullptr;
-    // Unset: an owned NoAds (every rewarded video fails, no interstitial).
+    // Unset: the program's AdsControl, else an owned NoAds (every rewarded video fails).
     IAdsService* ads = nullptr;
     IAnalyticsLog* analytics = nullptr;
     // Scene changes by build index (1 map, 2 level, 3 after the last level).
     std::function<void(int buildIndex)> loadScene;
+    // Unset: the sound manager's music stops and resumes.
     std::function<void()> forceStopMusic;
     std::function<void()> playCurrentMusic;
     std::function<void(const std::string& clip)> playSound;

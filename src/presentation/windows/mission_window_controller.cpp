@@ -72,13 +72,13 @@ void MissionWindowController::PrevCharacter() {
 
 void MissionWindowController::Play_Click() {
     CloseWindow(playClose);
-    if (context) context->LogEvent("LevelStart", "Value", std::to_string(LevelWindowContext::LevelNumber()));
+    if (context) context->LogEvent("LevelStart", "Value", LevelWindowContext::LevelNumber());
 }
 
 void MissionWindowController::Cancel_Click() {
     CloseWindow();
     if (!context) return;
-    context->LogEvent("LevelEnd", "Value", std::to_string(LevelWindowContext::LevelNumber()));
+    context->LogEvent("LevelEnd", "Value", LevelWindowContext::LevelNumber());
     context->LoadScene(LevelWindowScenes::kMap);
 }
 
