@@ -8,6 +8,7 @@
 #include "app/flags.h"
 #include "app/sim/sim_command.h"
 #include "app/game_session.h"
+#include "app/services_session.h"
 #include "app/validate_command.h"
 #include "platform/log.h"
 
@@ -50,6 +51,9 @@ std::vector<FlagSpec> GameFlags() {
         {"--bench-frames", "N", "run N frames without the frame cap and print frame statistics"},
         {"--no-sound", "", "play without sound and music"},
         {"--symbols", "", "draw a symbol on each bubble colour"},
+        // Outside services.
+        {"--ads", "local|off|fail-once", "advertisements: our own (default), none, or first loads failing"},
+        {"--analytics", "file|stdout|off", "analytics events: to analytics.jsonl in the data folder (default), stdout, or off"},
     };
 }
 
@@ -87,6 +91,11 @@ int AppMain(const std::vector<std::string>& args) {
         !flags.GetInt("--bench-frames", benchFrames, error) ||
         !flags.GetFloat("--screenshot-after", shotAfter, error) || !flags.GetFloat("--quit-after", quitAfter, error) ||
         !CheckRanges(level, shotAfter, quitAfter, benchFrames, error)) {
+        std::fprintf(stderr, "qvbubbles: %s\n", error.c_str());
+        return 2;
+    }
+    // Outside services.
+    if (!ParseServiceFlags(flags, opts.services, error)) {
         std::fprintf(stderr, "qvbubbles: %s\n", error.c_str());
         return 2;
     }

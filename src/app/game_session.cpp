@@ -14,6 +14,7 @@
 #include "platform/data_dir.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
+#include "platform/open_url.h"
 #include "platform/prefs/open_prefs_store.h"
 #include "platform/runtime.h"
 #include "progression/profile/match_player.h"
@@ -26,6 +27,7 @@
 #include "platform/audio.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_open_url.h"
 #include "presentation/sound/settings_window.h"
 #endif
 
@@ -110,6 +112,8 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
     }
     std::unique_ptr<AudioDevice> audio = opts.sound ? CreateSdlAudioDevice() : std::make_unique<SilentAudioDevice>();
     SetAudioDevice(audio.get());
+    // Address buttons open the system browser while the window is open.
+    InstallSdlUrlOpener();
     SpriteLibrary art(ArtSettings{.colorBlindSymbols = opts.colorBlindSymbols || SymbolsOn()});
     art.Install();
     *symbolsHook = [&art](bool on) { art.SetColorBlindSymbols(on); };
@@ -154,6 +158,7 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
     *symbolsHook = nullptr;
     audio->StopAll();
     SetAudioDevice(nullptr);
+    SetUrlOpener(nullptr);
     return status;
 }
 #endif
@@ -184,6 +189,8 @@ int RunGameSession(const GameSessionOptions& opts) {
     // Opened before any scene so that every profile, timer and setting reads the saved values.
     rt.SetPrefs(OpenPrefsStore(dataDir));
     if (!rt.Prefs().CanSave()) std::fprintf(stderr, "qvbubbles: progress cannot be saved in %s\n", dataDir.c_str());
+    // Outside services: advertising, social login, analytics (before any scene, which use them).
+    SessionServices services(rt, opts.services, dataDir);
 
     GameConstructSet::SetInstance(levels.value());
     MatchPlayer::CurrentLevel = StartLevelIndex(opts.level, levels.value()->LevelCount());

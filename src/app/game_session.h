@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/services_session.h"
+
 namespace qv {
 
 struct GameSessionOptions {
@@ -19,6 +21,7 @@ struct GameSessionOptions {
     std::int64_t benchFrames = 0;  // > 0: run that many frames, print frame statistics, quit
     bool colorBlindSymbols = false;
     bool sound = true;
+    ServicesOptions services;  // advertising and analytics
 };
 
 int RunGameSession(const GameSessionOptions& opts);
