@@ -132,30 +132,8 @@ int RunEditorWindow(Runtime& rt, const EditOptions& o) {
 
 }  // namespace
 
-int RunEditCommand(const std::vector<std::string>& args) {
-    EditOptions o;
-    std::string error;
-    if (!ParseEditArgs(args, o, error)) return Fail(error);
-    const std::string content = DefaultContentDir();
-    if (o.file.empty()) {
-        if (content.empty()) return Fail("no content folder with levels.json found; name a FILE");
-        o.file = content + "/levels.json";
-    }
-    const std::string catalogPath = CatalogPath(o, content);
-    if (catalogPath.empty()) return Fail("no catalog found; name one with --catalog FILE");
-    auto catalog = LoadCatalogFile(catalogPath);
-    if (!catalog) return Fail(catalog.error());
-    auto doc = OpenEditorDocument(o.file, catalog.value());
-    if (!doc) return Fail(doc.error());
-    auto levels = doc.value().levels;
-    EditorSession session(std::move(doc.value()));
-    session.SelectLevel(o.level - 1);
-
-    GameEvents::ClearAll();
-    Runtime rt;
-    rt.Rng().Seed(1);
-    // A test-play must not touch the player's progress: the editor keeps its own, in memory.
-    rt.SetPrefs(std::make_unique<MemoryPrefs>());
+void RegisterEditorScenes(Runtime& rt, EditorSession& session) {
+    std::shared_ptr<GameConstructSet> levels = session.LevelsPtr();
     GameConstructSet::SetInstance(levels);
     GameScenesOptions sceneOptions;
     sceneOptions.showMissionWindow = false;
@@ -176,6 +154,32 @@ int RunEditCommand(const std::vector<std::string>& args) {
         s->SetStatus("back from the test-play");
         runtime->LoadScene(kEditorSceneIndex);
     });
+}
+
+int RunEditCommand(const std::vector<std::string>& args) {
+    EditOptions o;
+    std::string error;
+    if (!ParseEditArgs(args, o, error)) return Fail(error);
+    const std::string content = DefaultContentDir();
+    if (o.file.empty()) {
+        if (content.empty()) return Fail("no content folder with levels.json found; name a FILE");
+        o.file = content + "/levels.json";
+    }
+    const std::string catalogPath = CatalogPath(o, content);
+    if (catalogPath.empty()) return Fail("no catalog found; name one with --catalog FILE");
+    auto catalog = LoadCatalogFile(catalogPath);
+    if (!catalog) return Fail(catalog.error());
+    auto doc = OpenEditorDocument(o.file, catalog.value());
+    if (!doc) return Fail(doc.error());
+    EditorSession session(std::move(doc.value()));
+    session.SelectLevel(o.level - 1);
+
+    GameEvents::ClearAll();
+    Runtime rt;
+    rt.Rng().Seed(1);
+    // A test-play must not touch the player's progress: the editor keeps its own, in memory.
+    rt.SetPrefs(std::make_unique<MemoryPrefs>());
+    RegisterEditorScenes(rt, session);
 #ifdef QV_HAVE_SDL
     int status = RunEditorWindow(rt, o);
 #else

@@ -7,6 +7,13 @@
 
 namespace qv {
 
+class EditorSession;
+class Runtime;
+
+// The editor scene and the game's scenes for test-plays, with the way back from them; the
+// session must outlive the runtime. Loads nothing yet.
+void RegisterEditorScenes(Runtime& rt, EditorSession& session);
+
 // Exit status: 0 after the window closed, 1 when no window could be opened, 2 for bad arguments
 // or a file that does not load (one line on standard error).
 int RunEditCommand(const std::vector<std::string>& args);

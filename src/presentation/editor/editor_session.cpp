@@ -123,6 +123,7 @@ void EditorSession::RemoveLevel() {
 
 std::vector<std::string> EditorSession::ListEntries() const {
     fs::path folder = fs::path(doc_.listPath).parent_path();
+    if (folder.empty()) folder = ".";
     std::vector<std::string> out;
     for (const std::string& p : doc_.levelPaths)
         out.push_back(fs::path(p).lexically_relative(folder).string());

@@ -33,6 +33,7 @@ public:
     explicit EditorSession(EditorDocument doc);
 
     GameConstructSet& Levels() const { return *doc_.levels; }
+    std::shared_ptr<GameConstructSet> LevelsPtr() const { return doc_.levels; }
     GameObjectsSet& Catalog() const { return *doc_.levels->gOSet; }
     int LevelIndex() const { return index_; }
     int LevelCount() const { return Levels().LevelCount(); }
