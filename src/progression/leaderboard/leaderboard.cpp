@@ -47,6 +47,12 @@ int RandomScore(long long bound, Random& rng) {
     return rng.Range(kLowestScore, static_cast<int>(top));
 }
 
+int LastLevel() {
+    const MatchPlayer* profile = MatchPlayer::Instance();
+    const int passed = profile ? profile->TopPassedLevel() + 1 : 0;
+    return std::max(MatchPlayer::CurrentLevel, passed) + 1;
+}
+
 long long PlayerScore(int lastLevel, long long startAmount) {
     long long score = startAmount;
     const int last = std::min(lastLevel, MatchPlayer::kMaxLevelIndex);

@@ -24,6 +24,10 @@ const std::vector<std::string>& OpponentNames();
 std::vector<long long> ScoreBounds(long long playerScore);
 // A score from 2 up to, but excluding, the bound; 2 when that range is empty.
 int RandomScore(long long bound, Random& rng);
+// The last level index the player's score counts: one past the furthest of the level in hand and
+// the passed levels of the scene's profile. (The level in hand alone is 0 on the map after a
+// start, which would leave out every star but the first two levels'.)
+int LastLevel();
 // startAmount + 33 x the stored stars of levels 0 .. lastLevel.
 long long PlayerScore(int lastLevel, long long startAmount = 0);
 // The player first, then the opponents.
