@@ -6,9 +6,11 @@
 #include "levelplay/data/game_construct_set.h"
 #include "levelplay/result/win_controller.h"
 #include "platform/runtime.h"
+#include "presentation/effects/add_level_hints.h"
 #include "presentation/hud/gui_booster_helper.h"
 #include "presentation/hud/level_hud_setup.h"
 #include "presentation/input/keyboard_aim.h"
+#include "presentation/meta/level_meta_setup.h"
 #include "presentation/shell/install_shell.h"
 #include "presentation/shell/pauser.h"
 #include "presentation/shell/quit_level.h"
@@ -84,8 +86,12 @@ void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenes
     if (hud.canvas) {
         AddSettingsButton(rt, *hud.canvas, options, {1.0f, 0.0f}, {-46, 46});
         AddLeaveButton(rt, *hud.canvas);
+        // How to play, on the first three levels.
+        AddLevelHints(rt, *hud.canvas);
     }
     presentation.AddComponent<KeyboardShortcuts>();
+    // Meta-game: the quests in play count this level's events; the star chest takes its stars.
+    InstallLevelMetaCounting(rt);
 }
 
 // Scene changes from the level windows go through the loading window; "next level" past the last

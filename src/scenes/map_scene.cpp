@@ -16,6 +16,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/effects/rotate_avatar.h"
 #include "presentation/hud/coins_gui_controller.h"
 #include "presentation/hud/life_gui_controller.h"
 #include "presentation/popups/gui_controller.h"
@@ -141,6 +142,21 @@ MapController& BuildMap(Runtime& rt, Canvas& canvas, int levelCount) {
     return *map;
 }
 
+// The player's picture rides above the active level's button (hanging below it in the upper half
+// of the screen, so it stays in view) and sways a little.
+void BuildAvatar(Runtime& rt, Canvas& canvas) {
+    RectTransform& group = CreateUIElement(rt, "Avatar", canvas.gameObject(), {80, 80});
+    auto* avatar = group.gameObject().AddComponent<RotateAvatar>();
+    avatar->flip = true;
+    avatar->rotate = true;
+    RectTransform& mask = CreateUIElement(rt, "Mask", group.gameObject(), {64, 64}, {0, 66});
+    auto* picture = mask.gameObject().AddComponent<UIImage>();
+    picture->sprite = LookupSprite("avatar_default");
+    picture->raycastTarget = false;
+    avatar->maskRect = &mask;
+    avatar->playerImage = picture;
+}
+
 void BuildHeader(Runtime& rt, Canvas& canvas, GuiController* gui) {
     RectTransform& panel = CreateUIElement(rt, "Header", canvas.gameObject());
     panel.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -195,6 +211,7 @@ MapController* BuildMapScene(Runtime& rt, const std::shared_ptr<GameConstructSet
     map.playClickSound = [] {
         if (SoundMaster* s = SoundMaster::Instance()) s->SoundPlayClick();
     };
+    BuildAvatar(rt, canvas);
     BuildHeader(rt, canvas, gui);
 
     // "Play N" enters the next level to play; Enter presses it.

@@ -22,7 +22,8 @@ void QuitLevel::Show() {
         [self] {
             if (self) self->MoveToScene(kMapScene);
         },
-        nullptr));
+        // "No" stays in the level; the window closes by itself.
+        [] {}));
 }
 
 void QuitLevel::MoveToScene(int /*sceneID*/) {

@@ -93,6 +93,12 @@ void MapController::SetButtonActive(int buttonNumber, bool active, bool isPassed
     if (b) b->SetActive(active, MatchPlayer::GetLevelStars(buttonNumber - 1), isPassed);
 }
 
+std::optional<Vector3> MapController::ActiveButtonWorldPosition() const {
+    LevelButton* active = ActiveButton.Get();
+    if (!active) return std::nullopt;
+    return active->gameObject().Position();
+}
+
 void MapController::SetControlActivity(bool activity) {
     for (auto& lb : MapLevelButtons) {
         if (!lb) continue;

@@ -9,6 +9,7 @@
 #include "platform/component.h"
 #include "platform/object_ref.h"
 #include "platform/routine.h"
+#include "presentation/effects/map_buttons.h"
 
 namespace qv {
 
@@ -19,7 +20,7 @@ class LevelButton;
 class RectTransform;
 class ScrollRect;
 
-class MapController final : public Component {
+class MapController final : public Component, public IMapButtons {
 public:
     static constexpr float kScrollSeconds = 0.25f;
 
@@ -49,6 +50,10 @@ public:
     // Where the scroll view goes to show the active button (normalized, not clamped).
     float ActiveButtonScrollTarget() const;
     bool Built() const { return built_; }
+
+    // For the map's decorations (the player's avatar at the active button).
+    std::optional<Vector3> ActiveButtonWorldPosition() const override;
+    Canvas* MapCanvas() const override { return parentCanvas.Get(); }
 
 protected:
     void Awake() override;
