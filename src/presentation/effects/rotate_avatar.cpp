@@ -38,6 +38,9 @@ void RotateAvatar::Update() {
     if (!mainCanvas) mainCanvas = map->MapCanvas();
     if (!activeButton || !mainCanvas) return;
 
+    // Laid out before it is moved, so the move counts as a change of its anchored position rather
+    // than being undone by a first layout.
+    group->Refresh();
     gameObject().SetPosition(*activeButton);
     group->Refresh();
     topHalf = flip && group->anchoredPosition.y > 0.0f;

@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/physics2d.h"
 #include "platform/runtime.h"
+#include "presentation/effects/sprite_trail.h"
 #include "presentation/touch/touch_pad.h"
 #include "presentation/tween/simple_tween.h"
 #include "presentation/tween/tween_ext.h"
@@ -90,6 +91,8 @@ void BubblesShooter::Shoot(Continuation completeCallBack) {
     for (Collider2D* c : g.GetComponentsInChildren<Collider2D>(true)) c->layer = kIgnoreRaycastLayer;
     ball->ActivateCollider(true);
     if (!g.GetComponent<Rigidbody2D>()) g.AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+    // Scene effect: a fading trail behind the ball while it flies (it goes with the ball on landing).
+    if (!g.GetComponent<SpriteTrail>()) g.AddComponent<SpriteTrail>();
 
     ShootEvent.Invoke();
 
