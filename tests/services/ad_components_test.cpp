@@ -7,6 +7,7 @@
 #include "presentation/services/show_interstitial_ad.h"
 #include "presentation/services/show_rewarded_ad.h"
 #include "progression/profile/match_player.h"
+#include "tests/progression/progression_fixture.h"
 #include "tests/services/scripted_ads.h"
 
 namespace qv {
@@ -72,6 +73,7 @@ TEST_F(AdComponentsTest, PlacementIdentityIsTheSceneIndexAndTheNamesOutward) {
 TEST_F(AdComponentsTest, RewardedLifeButton) {
     ScopedAnalyticsRecorder analytics;
     auto* player = rt.CreateObject("Player").AddComponent<MatchPlayer>();
+    player->gcSet = testing::MakeCatalog();
     rt.Step(kFrame);
     player->SetLifesCount(2);
     auto* button = rt.CreateObject("LifeButton").AddComponent<ShowRewardedAd>();
