@@ -6,6 +6,7 @@
 
 #include "app/edit_command.h"
 #include "app/flags.h"
+#include "app/icon_command.h"
 #include "app/sim/sim_command.h"
 #include "app/game_session.h"
 #include "app/services_session.h"
@@ -25,6 +26,7 @@ struct Command {
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"validate", "validate [--catalog FILE] FILE...", RunValidateCommand},
+        {"icon", "icon FILE.png [--size N]", RunIconCommand},
         {"sim",
          "sim --level N|FILE.json [--index K] [--catalog FILE.json] [--seed N] [--script FILE.json]\n"
          "                     [--data-dir DIR] [--frame-time 0.0285] [--max-frames N] [--clock STAMP]",

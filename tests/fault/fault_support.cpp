@@ -46,7 +46,7 @@ std::string TestName() {
         if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(125);
     }
     std::vector<char*> argv;
-    std::string binary = QV_BINARY;
+    std::string binary = o.binary;
     argv.push_back(binary.data());
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

@@ -21,6 +21,7 @@ struct RunOptions {
     std::optional<int> killAfterMicros;      // SIGKILL this long after the start
     std::optional<std::uint64_t> fileLimit;  // bytes any file may grow to (writes beyond fail)
     bool unprivileged = false;               // drop root, so folder permissions hold
+    std::string binary = QV_BINARY;          // another copy of the game (an installed one)
 };
 
 struct GameRun {
