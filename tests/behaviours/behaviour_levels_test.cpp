@@ -44,7 +44,8 @@ Outcome Play(const std::string& levelFile, const std::string& script, unsigned s
     auto catalog = LoadCatalogFile(std::string(QV_SOURCE_CONTENT) + "/catalog.json");
     EXPECT_TRUE(catalog) << catalog.error();
     if (!catalog) return out;
-    auto level = LoadLevelFile(std::string(QV_SOURCE_CONTENT) + "/levels/" + levelFile, *catalog.value());
+    // Hand-made lessons, kept beside the test with the scripts that win them.
+    auto level = LoadLevelFile(std::string(QV_SOURCE_CONTENT) + "/../tests/behaviours/levels/" + levelFile, *catalog.value());
     EXPECT_TRUE(level) << level.error();
     if (!level) return out;
     auto actions = ParseSimScript(script, "script");

@@ -1,0 +1,123 @@
+// The auto-player on tiny boards and on the shipped levels: it wins what one shot wins, never
+// fires outside the cone or somewhere it did not predict, and every shipped level loads, passes
+// the playability check and is won on a sample.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "levelplay/data/game_construct_set.h"
+#include "levelplay/data/level_check.h"
+#include "levelplay/data/level_loader.h"
+#include "tools/autoplay_run.h"
+
+namespace qv {
+namespace {
+
+std::shared_ptr<GameObjectsSet> Catalog() {
+    auto catalog = LoadCatalogFile(std::string(QV_SOURCE_CONTENT) + "/catalog.json");
+    EXPECT_TRUE(catalog) << catalog.error();
+    return catalog ? catalog.value() : nullptr;
+}
+
+std::shared_ptr<GameConstructSet> OneLevel(const std::string& text) {
+    auto catalog = Catalog();
+    if (!catalog) return nullptr;
+    auto level = ParseLevel(text, "tiny.json", *catalog);
+    EXPECT_TRUE(level) << level.error();
+    if (!level) return nullptr;
+    auto set = std::make_shared<GameConstructSet>();
+    set->gOSet = catalog;
+    set->levelSets = std::make_shared<GameConstructSet::LevelList>(1, level.value());
+    return set;
+}
+
+std::shared_ptr<GameConstructSet> Shipped() {
+    auto catalog = Catalog();
+    if (!catalog) return nullptr;
+    auto list = LoadLevelListFile(std::string(QV_SOURCE_CONTENT) + "/levels.json", catalog);
+    EXPECT_TRUE(list) << list.error();
+    return list ? list.value() : nullptr;
+}
+
+// Two red bubbles on the ceiling, one move: only a shot beside them wins. The board holds one
+// colour, so every ball is red.
+constexpr const char* kPairOnTheCeiling = R"({"vertSize": 8, "horSize": 11,
+  "levelMission": {"movesConstrain": 1, "gameTargetID": 400001},
+  "cells": [{"row": 2, "column": 0, "gridObjects": [{"id": 10}]},
+            {"row": 2, "column": 1, "gridObjects": [{"id": 10}]}]})";
+
+// A red pair on the ceiling above a ledge of stones that leaves only two cells at the left wall
+// open: a straight line through the gap runs into the wall, so every way up is a bank shot.
+constexpr const char* kPairAboveALedge = R"({"vertSize": 12, "horSize": 11,
+  "levelMission": {"movesConstrain": 1, "gameTargetID": 400002, "gameTargetCount": 2},
+  "cells": [{"row": 2, "column": 5, "gridObjects": [{"id": 10}]},
+            {"row": 2, "column": 6, "gridObjects": [{"id": 10}]},
+            {"row": 2, "column": 10, "gridObjects": [{"id": 16}]},
+            {"row": 3, "column": 9, "gridObjects": [{"id": 16}]},
+            {"row": 4, "column": 10, "gridObjects": [{"id": 16}]},
+            {"row": 5, "column": 9, "gridObjects": [{"id": 16}]},
+            {"row": 6, "column": 2, "gridObjects": [{"id": 16}]},
+            {"row": 6, "column": 3, "gridObjects": [{"id": 16}]}, {"row": 6, "column": 4, "gridObjects": [{"id": 16}]},
+            {"row": 6, "column": 5, "gridObjects": [{"id": 16}]}, {"row": 6, "column": 6, "gridObjects": [{"id": 16}]},
+            {"row": 6, "column": 7, "gridObjects": [{"id": 16}]}, {"row": 6, "column": 8, "gridObjects": [{"id": 16}]},
+            {"row": 6, "column": 9, "gridObjects": [{"id": 16}]}, {"row": 6, "column": 10, "gridObjects": [{"id": 16}]}]})";
+
+TEST(AutoPlayer, WinsAOneShotLevelWithItsOnlyShot) {
+    for (const char* level : {kPairOnTheCeiling, kPairAboveALedge}) {
+        auto set = OneLevel(level);
+        ASSERT_TRUE(set);
+        AutoplayOutcome o = AutoplayLevel(set, 0, 1);
+        EXPECT_EQ(o.result, "Win") << level;
+        EXPECT_EQ(o.stats.shots, 1) << level;
+        EXPECT_EQ(o.stats.offAim, 0) << level;
+        EXPECT_EQ(o.stats.outsideCone, 0) << level;
+    }
+}
+
+TEST(AutoPlayer, RepeatsItselfForASeed) {
+    auto set = Shipped();
+    ASSERT_TRUE(set);
+    AutoplayOutcome a = AutoplayLevel(set, 2, 5), b = AutoplayLevel(set, 2, 5);
+    EXPECT_EQ(a.result, b.result);
+    EXPECT_EQ(a.score, b.score);
+    EXPECT_EQ(a.movesLeft, b.movesLeft);
+    EXPECT_EQ(a.stats.shots, b.stats.shots);
+    EXPECT_EQ(a.frames, b.frames);
+}
+
+TEST(ShippedLevels, EveryOneLoadsAndIsPlayable) {
+    auto set = Shipped();
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->LevelCount(), 140);
+    for (int i = 0; i < set->LevelCount(); ++i) {
+        auto faults = CheckPlayable(*set->GetLevelConstructSet(i), *set->gOSet);
+        EXPECT_TRUE(faults.empty()) << "level " << i + 1 << ": " << faults.front();
+    }
+}
+
+// A sample across the curve: the first level, a timed one, the climber's lesson, an early boss
+// and the last boss. Each move spent is a shot the player predicted, inside the cone.
+TEST(ShippedLevels, ASampleIsWonWithLegalPredictedShots) {
+    auto set = Shipped();
+    ASSERT_TRUE(set);
+    for (int number : {1, 7, 11, 20, 140}) {
+        bool won = false;
+        for (unsigned seed = 1; seed <= 3 && !won; ++seed) {
+            AutoplayOutcome o = AutoplayLevel(set, number - 1, seed);
+            won = o.won;
+            EXPECT_EQ(o.stats.offAim, 0) << "level " << number << " seed " << seed;
+            EXPECT_EQ(o.stats.outsideCone, 0) << "level " << number << " seed " << seed;
+            const MissionConstruct& m = set->GetLevelConstructSet(number - 1)->LevelMission();
+            if (!o.timed) {
+                EXPECT_EQ(m.MovesConstrain() - o.movesLeft, o.stats.shots) << "level " << number;
+            }
+        }
+        EXPECT_TRUE(won) << "level " << number << " lost with seeds 1-3";
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,95 @@
+#pragma once
+// The auto-player: plays a level scene through the runtime's input like a finger would. Before each
+// shot it sweeps the launch cone, asks the game's own trajectory selector where each direction
+// lands (bank shots come with it), asks the ball for the area it would clear, scores the board that
+// would be left for the level's target, and aims at the middle of the best run of directions. It
+// swaps first when the next bubble would do better.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/object_ref.h"
+
+namespace qv {
+
+class GridCell;
+class Runtime;
+class ShootBubble;
+struct LevelScene;
+
+struct AutoPlayerSettings {
+    // Directions swept, in degrees from the right; the launch cone clips them.
+    float minAngle = 30.0f;
+    float maxAngle = 150.0f;
+    float angleStep = 0.5f;
+    // How far from the ball the finger goes (inside the view, outside the swap tap).
+    float reach = 2.6f;
+    bool allowSwap = true;
+    // Frames to let a swap settle before the next decision may start (it also waits for the ball).
+    int maxSettleFrames = 120;
+};
+
+// One decision: where the finger goes and what the player expects of it.
+struct AimChoice {
+    bool valid = false;
+    bool swapFirst = false;
+    float angle = 0.0f;
+    Vector2 screen;
+    float value = 0.0f;
+    Ref<GridCell> landing;
+    int cleared = 0;  // cells the shot takes away, falls included
+};
+
+struct AutoPlayerStats {
+    int decisions = 0;
+    int shots = 0;
+    int swaps = 0;
+    // Shots whose landing cell was not the predicted one (the prediction and the game disagree).
+    int offAim = 0;
+    // Touches the player sent outside the launch cone (it never should).
+    int outsideCone = 0;
+    double slowestDecisionMs = 0.0;
+    double totalDecisionMs = 0.0;
+};
+
+class AutoPlayer {
+public:
+    AutoPlayer(Runtime& rt, const LevelScene& scene, AutoPlayerSettings settings = {});
+    ~AutoPlayer();
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // Sets this frame's pointer; call once before every runtime step.
+    void Feed();
+    // The board waits for a shot and the ball sits still in its slot.
+    bool ReadyToShoot() const;
+    // Evaluates every direction now; public for the tests and the benchmark.
+    AimChoice Decide(bool allowSwap);
+
+    const AutoPlayerStats& Stats() const { return stats_; }
+
+private:
+    struct Frame {
+        bool down;
+        Vector2 screen;
+    };
+    void Send(const Frame& f);
+    void ShotHandler();
+
+    Runtime& rt_;
+    const LevelScene& scene_;
+    AutoPlayerSettings settings_;
+    AutoPlayerStats stats_;
+    std::vector<Frame> pending_;
+    std::size_t pendingAt_ = 0;
+    bool lastDown_ = false;
+    Vector2 lastScreen_;
+    bool swapped_ = false;  // the current decision follows a swap: no second one
+    int settle_ = 0;
+    Ref<GridCell> expectedLanding_;
+    bool expecting_ = false;
+    std::uint64_t shotToken_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,221 @@
+#include "tools/level_gen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "levelplay/data/game_construct_set.h"
+#include "levelplay/data/level_check.h"
+#include "levelplay/data/level_loader.h"
+#include "tools/autoplay_pool.h"
+#include "tools/level_gen_board.h"
+
+namespace qv {
+
+namespace {
+
+using nlohmann::json;
+
+// Room enough that the measured need is the board's, not the limit's.
+constexpr int kGenerousMoves = 150;
+constexpr int kGenerousSeconds = 900;
+constexpr int kSecondsStep = 5;
+
+std::uint64_t BoardSeed(std::uint64_t seed, int number, int attempt) {
+    return seed * 1000003ull + static_cast<std::uint64_t>(number) * 7919ull +
+           static_cast<std::uint64_t>(attempt) * 104729ull;
+}
+
+struct Work {
+    LevelPlan plan;
+    int attempt = 0;
+    json data;
+    std::shared_ptr<LevelConstructSet> level;
+    int limit = 0;
+    float winRate = 0.0f;
+    bool measured = false;
+};
+
+int RoundLimit(bool timed, double value) {
+    if (!timed) return std::max(1, static_cast<int>(std::ceil(value)));
+    return std::max(kSecondsStep, static_cast<int>(std::ceil(value / kSecondsStep)) * kSecondsStep);
+}
+
+// Parses the level as the game would; empty message when it loads and is playable.
+std::string Load(Work& w, GameObjectsSet& catalog) {
+    const std::string name = "level_" + std::to_string(w.plan.number);
+    auto parsed = ParseLevel(w.data.dump(), name + ".json", catalog);
+    if (!parsed) return parsed.error();
+    std::vector<std::string> faults = CheckPlayable(*parsed.value(), catalog);
+    if (!faults.empty()) return faults.front();
+    w.level = parsed.value();
+    return {};
+}
+
+std::shared_ptr<GameConstructSet> ListOf(const std::vector<Work>& work,
+                                         const std::shared_ptr<GameObjectsSet>& catalog) {
+    auto set = std::make_shared<GameConstructSet>();
+    set->gOSet = catalog;
+    set->levelSets = std::make_shared<GameConstructSet::LevelList>();
+    for (const Work& w : work) set->levelSets->push_back(w.level);
+    return set;
+}
+
+// Runs the levels picked by `which` with seeds 1..K; outcomes per level in seed order.
+std::vector<std::vector<AutoplayOutcome>> Measure(const std::vector<Work>& work,
+                                                  const std::vector<std::size_t>& which,
+                                                  const std::shared_ptr<GameObjectsSet>& catalog,
+                                                  const LevelGenSettings& s) {
+    std::vector<AutoplayJob> jobs;
+    for (std::size_t i : which)
+        for (int k = 1; k <= s.measureSeeds; ++k)
+            jobs.push_back({static_cast<int>(i), static_cast<unsigned>(k)});
+    std::vector<AutoplayOutcome> runs =
+        AutoplayMany(ListOf(work, catalog), jobs, s.workers > 0 ? s.workers : AllCores());
+    std::vector<std::vector<AutoplayOutcome>> out(which.size());
+    for (std::size_t j = 0; j < runs.size(); ++j)
+        out[j / static_cast<std::size_t>(s.measureSeeds)].push_back(runs[j]);
+    return out;
+}
+
+bool WriteText(const std::filesystem::path& path, const std::string& text, std::string& error) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f << text;
+    if (!f) error = path.string() + ": cannot write the file";
+    return static_cast<bool>(f);
+}
+
+}  // namespace
+
+bool GenerateLevels(const std::shared_ptr<GameObjectsSet>& catalog, const LevelGenSettings& s,
+                    const std::string& listPath, std::ostream& log, std::vector<GeneratedLevelInfo>& info,
+                    std::string& error) {
+    std::vector<LevelPlan> plan = MakeLevelPlan();
+    plan.resize(static_cast<std::size_t>(std::clamp(s.firstLevels, 1, kPlannedLevels)));
+    std::vector<Work> work(plan.size());
+    for (std::size_t i = 0; i < plan.size(); ++i) work[i].plan = plan[i];
+
+    // 1. Boards, measured with a generous limit; the ones the auto-player cannot clear are redone.
+    std::vector<std::size_t> pending(plan.size());
+    for (std::size_t i = 0; i < pending.size(); ++i) pending[i] = i;
+    while (!pending.empty()) {
+        for (std::size_t i : pending) {
+            Work& w = work[i];
+            for (;; ++w.attempt) {
+                if (w.attempt >= s.boardAttempts * 3) {
+                    error = "level " + std::to_string(w.plan.number) + ": no playable board in " +
+                            std::to_string(w.attempt) + " tries";
+                    return false;
+                }
+                w.data = MakeLevelBoard(w.plan, BoardSeed(s.seed, w.plan.number, w.attempt),
+                                        w.plan.timed ? kGenerousSeconds : kGenerousMoves);
+                std::string fault = Load(w, *catalog);
+                if (fault.empty()) break;
+                log << "level " << w.plan.number << ": board " << w.attempt << " rejected: " << fault << '\n';
+            }
+        }
+        auto results = Measure(work, pending, catalog, s);
+        std::vector<std::size_t> again;
+        for (std::size_t j = 0; j < pending.size(); ++j) {
+            Work& w = work[pending[j]];
+            std::vector<double> used;
+            for (const AutoplayOutcome& o : results[j])
+                if (o.won)
+                    used.push_back(w.plan.timed ? kGenerousSeconds - o.timeLeft
+                                                : kGenerousMoves - o.movesLeft);
+            const bool lastTry = w.attempt + 1 >= s.boardAttempts;
+            if (static_cast<int>(used.size()) < s.measureSeeds && !(lastTry && !used.empty())) {
+                log << "level " << w.plan.number << ": board " << w.attempt << " won " << used.size() << "/"
+                    << s.measureSeeds << " with room to spare, another board\n";
+                ++w.attempt;
+                if (w.attempt >= s.boardAttempts * 3) {
+                    error = "level " + std::to_string(w.plan.number) +
+                            ": the auto-player clears none of its boards";
+                    return false;
+                }
+                again.push_back(pending[j]);
+                continue;
+            }
+            std::sort(used.begin(), used.end());
+            // The need of a slower-than-usual game: three quarters of the wins took no more.
+            const double need = used[std::min(used.size() - 1, used.size() * 3 / 4)];
+            const double minNeed = w.plan.minNeed * (w.plan.timed ? 3.0 : 1.0);
+            const double maxNeed = w.plan.maxNeed * (w.plan.timed ? 3.0 : 1.0);
+            if ((need < minNeed || need > maxNeed) && !lastTry) {
+                log << "level " << w.plan.number << ": board " << w.attempt << " needs " << need
+                    << (w.plan.timed ? " s" : " moves") << ", another board\n";
+                ++w.attempt;
+                again.push_back(pending[j]);
+                continue;
+            }
+            w.limit = RoundLimit(w.plan.timed, need * w.plan.slack);
+            SetLevelLimit(w.data, w.plan.timed, w.limit);
+            Load(w, *catalog);
+            log << "level " << w.plan.number << ": board " << w.attempt << " needs " << need
+                << (w.plan.timed ? " s" : " moves") << ", limit " << w.limit << '\n';
+        }
+        pending = std::move(again);
+    }
+
+    // 2. The limits, nudged until each win rate lies in its band.
+    std::vector<std::size_t> tune(plan.size());
+    for (std::size_t i = 0; i < tune.size(); ++i) tune[i] = i;
+    for (int round = 0; round < s.tuneRounds && !tune.empty(); ++round) {
+        auto results = Measure(work, tune, catalog, s);
+        std::vector<std::size_t> again;
+        for (std::size_t j = 0; j < tune.size(); ++j) {
+            Work& w = work[tune[j]];
+            int wins = 0;
+            for (const AutoplayOutcome& o : results[j]) wins += o.won ? 1 : 0;
+            w.winRate = static_cast<float>(wins) / static_cast<float>(s.measureSeeds);
+            w.measured = true;
+            const bool low = w.winRate < w.plan.minWinRate - 1e-6f;
+            const bool high = w.winRate > w.plan.maxWinRate + 1e-6f;
+            if (!low && !high) continue;
+            const int step = w.plan.timed ? kSecondsStep : 1;
+            const int before = w.limit;
+            w.limit = low ? std::max(w.limit + step, RoundLimit(w.plan.timed, w.limit * 1.12))
+                          : std::max(step, std::min(w.limit - step, RoundLimit(w.plan.timed, w.limit * 0.9)));
+            SetLevelLimit(w.data, w.plan.timed, w.limit);
+            Load(w, *catalog);
+            log << "level " << w.plan.number << ": won " << wins << "/" << s.measureSeeds << ", limit "
+                << before << " -> " << w.limit << '\n';
+            again.push_back(tune[j]);
+        }
+        tune = std::move(again);
+    }
+    if (!tune.empty()) {
+        // The last nudge has not been measured yet.
+        auto results = Measure(work, tune, catalog, s);
+        for (std::size_t j = 0; j < tune.size(); ++j) {
+            int wins = 0;
+            for (const AutoplayOutcome& o : results[j]) wins += o.won ? 1 : 0;
+            work[tune[j]].winRate = static_cast<float>(wins) / static_cast<float>(s.measureSeeds);
+        }
+    }
+
+    // 3. The files.
+    const std::filesystem::path list(listPath);
+    const std::filesystem::path dir = list.parent_path() / "levels";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    json names = json::array();
+    info.clear();
+    for (const Work& w : work) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level_%03d.json", w.plan.number);
+        if (!WriteText(dir / name, LevelText(w.data), error)) return false;
+        names.push_back(std::string("levels/") + name);
+        const bool inBand = w.winRate >= w.plan.minWinRate - 1e-6f && w.winRate <= w.plan.maxWinRate + 1e-6f;
+        info.push_back({w.plan.number, w.attempt + 1, w.plan.timed, w.limit, w.winRate, inBand});
+    }
+    std::string text = "{\n  \"levels\": [\n";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += "    " + names[i].dump() + (i + 1 < names.size() ? ",\n" : "\n");
+    text += "  ],\n  \"unLimited\": false\n}\n";
+    return WriteText(list, text, error);
+}
+
+}  // namespace qv
