@@ -11,6 +11,9 @@
 #include "platform/ui/ui_text.h"
 #include "presentation/effects/add_level_hints.h"
 #include "presentation/effects/level_hints.h"
+#include "presentation/popups/gui_controller.h"
+#include "presentation/popups/pop_ups_controller.h"
+#include "presentation/windows/window_templates.h"
 #include "progression/profile/match_player.h"
 #include "shooting/launcher/bubbles_shooter.h"
 
@@ -96,6 +99,18 @@ TEST_F(LevelHintsTest, LevelHintPanelGoesByItselfAndNeverShowsPastTheThirdLevel)
     EXPECT_TRUE(early.ActiveSelf());
     Seconds(1.0f);
     EXPECT_FALSE(early.ActiveSelf());
+
+    // A window over the hint (the mission window) stops its clock.
+    Canvas& popups = CreateCanvas(rt, "PopUps", 50);
+    auto* gui = popups.gameObject().AddComponent<GuiController>();
+    GameObject& covered = AddLevelHints(rt, canvas, settings);
+    PopUpsController* window = gui->ShowPopUp(MessageWindowTemplate());
+    ASSERT_NE(window, nullptr);
+    Seconds(3.0f);
+    EXPECT_TRUE(covered.ActiveSelf());
+    window->CloseWindow();
+    Seconds(2.5f);
+    EXPECT_FALSE(covered.ActiveSelf());
 
     MatchPlayer::CurrentLevel = 3;
     GameObject& late = AddLevelHints(rt, canvas);

@@ -25,6 +25,7 @@ protected:
         renderer->color = {0.2f, 0.4f, 0.6f, 0.8f};
         renderer->sortingLayer = 3;
         renderer->sortingOrder = 10;
+        renderer->size = {0.9f, 0.9f};
         trail = source.AddComponent<SpriteTrail>();
         Frames(1);
     }
@@ -61,6 +62,7 @@ TEST_F(SpriteTrailTest, OnlyMovementBeyondTheStepLeavesGhostsOnePerFrame) {
     EXPECT_FLOAT_EQ(newest->gameObject().Position().y, 2.0f);
     EXPECT_EQ(newest->gameObject().LocalScale(), (Vector3{0.5f, 0.5f, 1.0f}));
     EXPECT_EQ(newest->sprite, renderer->sprite);
+    EXPECT_EQ(newest->DrawSize(), renderer->DrawSize()) << "drawn as large as the source";
     EXPECT_EQ(newest->sortingLayer, 3);
     EXPECT_EQ(newest->sortingOrder, 9) << "just beneath the source";
 }

@@ -5,12 +5,14 @@
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/sprite_lookup.h"
+#include "platform/time_state.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "presentation/effects/level_hints.h"
+#include "presentation/popups/gui_controller.h"
 #include "progression/profile/match_player.h"
 #include "shooting/launcher/bubbles_shooter.h"
 
@@ -23,9 +25,9 @@ const std::array<const char*, Tutorial::kHintLevels> kTexts = {
     "Match 3 or more of a colour",
     "Bank shots off the walls",
 };
-const std::array<const char*, Tutorial::kHintLevels> kPictures = {"aim_dot", "bubble_1", "wall"};
+const std::array<const char*, Tutorial::kHintLevels> kPictures = {"bubble_0", "bubble_1", "bubble_2"};
 
-constexpr Vector2 kPanelSize{420.0f, 84.0f};
+constexpr Vector2 kPanelSize{460.0f, 84.0f};
 constexpr float kPictureSize = 56.0f;
 constexpr float kPadding = 14.0f;
 
@@ -63,8 +65,15 @@ Routine LevelHint::HideAfterFirstShot() {
     });
 }
 
+// Time under an open window (the mission window at the start) does not count: the player has
+// not seen the hint yet.
 Routine LevelHint::HideLater() {
-    co_await WaitForSeconds{showSeconds};
+    float shown = 0.0f;
+    while (shown < showSeconds) {
+        co_await NextFrame{};
+        const GuiController* gui = GuiController::Instance();
+        if (!gui || gui->HasNoPopUp()) shown += Time::deltaTime();
+    }
     Hide();
 }
 
@@ -98,7 +107,7 @@ GameObject& AddLevelHints(Runtime& rt, Canvas& canvas, LevelHintsSettings settin
     textRect.sizeDelta = {-(textLeft + kPadding), 0.0f};
     textRect.anchoredPosition = {textLeft, 0.0f};
     UIText* text = textRect.gameObject().AddComponent<UIText>();
-    text->fontSize = 26.0f;
+    text->fontSize = 20.0f;
     text->bold = true;
     text->alignment = TextAnchor::MiddleLeft;
     text->color = Color::Hex(0x2B2D42);

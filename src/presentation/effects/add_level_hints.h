@@ -21,7 +21,8 @@ class GameObject;
 class Runtime;
 class UIText;
 
-// Hides the hint after the player's first shot, or after showSeconds of game time.
+// Hides the hint after the player's first shot, or after it has been in view (no window over
+// it) for showSeconds of game time.
 class LevelHint final : public Component {
 public:
     float showSeconds = 8.0f;

@@ -15,6 +15,14 @@ float SqrDistance(Vector3 a, Vector3 b) {
     const Vector3 d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z;
 }
+
+// The picture as drawn: a renderer may size its sprite itself instead of through its scale.
+void CopyLook(const SpriteRenderer& from, SpriteRenderer& to) {
+    to.sprite = from.sprite;
+    to.size = from.size;
+    to.flipX = from.flipX;
+    to.flipY = from.flipY;
+}
 }  // namespace
 
 SpriteTrail::SpriteTrail() = default;
@@ -51,7 +59,7 @@ void SpriteTrail::CreateGhost(float x, float y, float lifeTime) {
     GameObject* ghost = spares_->Length() == 0 ? NewGhost(x, y) : spares_->GetAtPos({x, y, 0.0f});
     if (!ghost) return;
     // A spare may have served another picture of the same source (a ball that changed colour).
-    if (auto* r = ghost->GetComponent<SpriteRenderer>(); r && sRenderer_) r->sprite = sRenderer_->sprite;
+    if (auto* r = ghost->GetComponent<SpriteRenderer>(); r && sRenderer_) CopyLook(*sRenderer_, *r);
     SetGhostAlpha(*ghost, kStartAlpha);
     fading_.emplace_back(ghost);
     Fade(*ghost, lifeTime);
@@ -63,7 +71,7 @@ GameObject* SpriteTrail::NewGhost(float x, float y) {
     ghost.SetLocalScale(gameObject().LossyScale());
     auto* r = ghost.AddComponent<SpriteRenderer>();
     SpriteRenderer* source = sRenderer_.Get();
-    r->sprite = source ? source->sprite : nullptr;
+    if (source) CopyLook(*source, *r);
     r->sortingLayer = sortingLayer_;
     // Just beneath the source, so the sprite itself is never covered by its own trail.
     r->sortingOrder = (source ? source->sortingOrder : sortingOrder_) - 1;
