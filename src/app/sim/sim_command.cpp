@@ -14,6 +14,7 @@
 #include "levelplay/objects/main_object.h"
 #include "levelplay/result/game_target.h"
 #include "levelplay/result/win_controller.h"
+#include "platform/analytics_recorder.h"
 #include "platform/content_dir.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
@@ -302,6 +303,18 @@ json Report(const LevelScene& s, const SimOptions& o, json shots, std::int64_t f
     return out;
 }
 
+// The analytics events of the run, in order.
+json AnalyticsReport(const std::vector<AnalyticsEventRecord>& events) {
+    json out = json::array();
+    for (const AnalyticsEventRecord& e : events) {
+        json parameters = json::object();
+        for (const auto& [key, value] : e.parameters)
+            parameters[key] = value.IsInteger() ? json(value.Integer()) : json(value.Text());
+        out.push_back({{"name", e.name}, {"parameters", parameters}});
+    }
+    return out;
+}
+
 }  // namespace
 
 int RunSimCommand(const std::vector<std::string>& args) {
@@ -320,6 +333,8 @@ int RunSimCommand(const std::vector<std::string>& args) {
 
     GameEvents::ClearAll();
     MainObject::FallDownCount = 0;
+    // Before the runtime, so that events sent while the scene is torn down still have a place.
+    ScopedAnalyticsRecorder analytics;
     Runtime rt;
     rt.Rng().Seed(static_cast<std::uint64_t>(o.seed));
     rt.Clock().Set(*ParseStamp(o.clock));
@@ -351,7 +366,9 @@ int RunSimCommand(const std::vector<std::string>& args) {
         if (scriptDone && !recorder.open && driver.BoardIdle()) break;
     }
     if (recorder.open) shots.push_back(recorder.End(scene));
-    std::cout << Report(scene, o, std::move(shots), frames).dump() << '\n';
+    json report = Report(scene, o, std::move(shots), frames);
+    report["analytics"] = AnalyticsReport(analytics.Events());
+    std::cout << report.dump() << '\n';
     return 0;
 }
 

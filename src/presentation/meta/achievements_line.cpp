@@ -87,8 +87,7 @@ void AchievementsLine::RenewButton_Click() {
         },
         [] {}, nullptr);
     AchievementsController* manager = AchievementsController::Instance();
-    if (manager && manager->analytics)
-        manager->analytics->LogEvent("Replace_Quest", {{"type", "ReplaceQuest"}});
+    Analytics::LogEvent(manager ? manager->analytics : nullptr, "Replace_Quest", {{"type", "ReplaceQuest"}});
 }
 
 void AchievementsLine::RenewTask() {

@@ -136,7 +136,7 @@ void LevelChestGUIController::Chest_Click() {
     Log::Debug("chest click, target: ", c ? c->LevelTarget() : 0, " : ", ready ? "True" : "False", " : ",
                profile ? profile->TopPassedLevel() + 1 : 0);
     if (ready) OpenWindow();
-    if (analytics) analytics->LogEvent("Level_Chest_Enter", {{"LevelChestEnter", "EnteredChest"}});
+    Analytics::LogEvent(analytics, "Level_Chest_Enter", {{"LevelChestEnter", "EnteredChest"}});
 }
 
 // ---------------------------------------------------------------- star chest

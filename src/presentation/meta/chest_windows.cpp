@@ -161,7 +161,7 @@ void ChestWindowController::ScaleOut(std::function<void()> callback, float delay
 }
 
 void LevelChestWindowController::BeforeOpen() {
-    if (analytics) analytics->LogEvent("Level_Chest_Claim", {{"LevelChestClaim", "ClaimChest"}});
+    Analytics::LogEvent(analytics, "Level_Chest_Claim", {{"LevelChestClaim", "ClaimChest"}});
 }
 
 void LevelChestWindowController::ChangeCounter() {

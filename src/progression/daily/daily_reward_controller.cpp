@@ -132,10 +132,8 @@ void DailyRewardController::ResetNextRewardDay() {
 }
 
 void DailyRewardController::ApplyReward() {
-    if (analytics) {
-        analytics->LogEvent("Daily_Reward_Enter", {{"type", "EnterReward"}});
-        analytics->LogEvent("Daily_Reward_Claim", {{"type", "ClaimReward"}});
-    }
+    Analytics::LogEvent(analytics, "Daily_Reward_Enter", {{"type", "EnterReward"}});
+    Analytics::LogEvent(analytics, "Daily_Reward_Claim", {{"type", "ClaimReward"}});
     rewardDay = -1;
 }
 

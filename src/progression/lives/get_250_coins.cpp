@@ -23,7 +23,7 @@ void Get250Coins::GetaHeartforGold() {
         if (profile->Coins() >= kPrice || unlimited) {
             profile->AddLifes(1);
             profile->AddCoins(-kPrice);
-            if (analytics) analytics->LogEvent("RW_1live_250", {{"type", "Reward"}});
+            Analytics::LogEvent(analytics, "RW_1live_250", {{"type", "Reward"}});
             return;
         }
         message = "You have no coins.";

@@ -29,7 +29,7 @@ void NextLevelButton::Click() {
     const bool unlimited = player && player->gcSet && player->gcSet->UnLimited();
     if ((player && player->Life() > 0) || unlimited) {
         if (loadScene) loadScene(kLevelFromMapScene);
-        if (analytics) analytics->LogEvent("LevelStartedHome", {{"nextLevel", std::to_string(nextLevel)}});
+        Analytics::LogEvent(analytics, "LevelStartedHome", {{"nextLevel", nextLevel}});
         return;
     }
     ShowSorryThenLifeShop(messages, "You have no lifes.");

@@ -208,7 +208,7 @@ void AchievementsController::CheckState() {
     if (achieved == haveTargetAchieved) return;
     haveTargetAchieved = achieved;
     HaveTargetAchievedEvent(haveTargetAchieved);
-    if (analytics) analytics->LogEvent("Quest_Claim", {{"type", "QuestClaim"}});
+    Analytics::LogEvent(analytics, "Quest_Claim", {{"type", "QuestClaim"}});
 }
 
 }  // namespace qv

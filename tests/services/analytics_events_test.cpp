@@ -1,0 +1,140 @@
+// Each analytics event reaches the program's back end from the action that sends it, with its
+// exact name, parameter names and parameter types. (The rewarded videos' events are checked with
+// the videos: almost_video_test and ad_components_test.)
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/analytics_local.h"
+#include "platform/analytics_recorder.h"
+#include "presentation/popups/gui_controller.h"
+#include "presentation/services/level_button_behavior.h"
+#include "presentation/windows/level_windows_setup.h"
+#include "presentation/windows/mission_window_controller.h"
+#include "progression/daily/daily_reward_controller.h"
+#include "progression/lives/get_250_coins.h"
+#include "progression/map/next_level_button.h"
+#include "tests/presentation/hud_fixture.h"
+
+namespace qv {
+namespace {
+
+using Events = std::vector<AnalyticsEventRecord>;
+
+class AnalyticsEventsTest : public testing_hud::HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        LevelWindowsSettings s;
+        s.player = player;
+        windows = InstallLevelWindows(rt, s);
+        rt.Step(kFrame);
+    }
+    void Seconds(float s) {
+        for (float t = 0; t < s; t += kFrame) rt.Step(kFrame);
+    }
+    MissionWindowController* Mission() {
+        auto* w = dynamic_cast<MissionWindowController*>(windows.gui->ShowPopUp(windows.missionWindow));
+        Seconds(0.5f);
+        return w;
+    }
+
+    ScopedAnalyticsRecorder analytics;
+    LevelWindows windows;
+};
+
+TEST_F(AnalyticsEventsTest, EveryEventComesFromItsActionExactlyAsListed) {
+    struct Row {
+        std::string action;
+        std::function<void()> run;
+        Events expected;
+    };
+    const std::string kLevel = AnalyticsStandard::kParameterLevel;
+    const std::string kLevelName = AnalyticsStandard::kParameterLevelName;
+    const std::vector<Row> rows = {
+        {"mission window, play",
+         [&] {
+             MatchPlayer::CurrentLevel = 2;
+             Mission()->Play_Click();
+         },
+         {{"LevelStart", {{"Value", 3}}}}},
+        {"mission window, cancel",
+         [&] {
+             MatchPlayer::CurrentLevel = 0;
+             Mission()->Cancel_Click();
+         },
+         {{"LevelEnd", {{"Value", 1}}}}},
+        {"a life for 250 coins",
+         [&] {
+             player->SetLifesCount(1);
+             player->SetCoinsCount(300);
+             rt.CreateObject("Shop").AddComponent<Get250Coins>()->GetaHeartforGold();
+         },
+         {{"RW_1live_250", {{"type", "Reward"}}}}},
+        {"a daily reward applied",
+         [&] { rt.CreateObject("Daily").AddComponent<DailyRewardController>()->ApplyReward(); },
+         {{"Daily_Reward_Enter", {{"type", "EnterReward"}}},
+          {"Daily_Reward_Claim", {{"type", "ClaimReward"}}}}},
+        {"the map's next-level button",
+         [&] {
+             player->SetLifesCount(3);
+             auto* next = rt.CreateObject("Next").AddComponent<NextLevelButton>();
+             next->nextLevel = 7;
+             next->loadScene = [](int) {};
+             next->Click();
+         },
+         {{"LevelStartedHome", {{"nextLevel", 7}}}}},
+        {"the map's analytics test element appears and goes",
+         [&] {
+             GameObject& element = rt.CreateObject("AnalyticsTest");
+             element.AddComponent<LevelButtonBehavior>();
+             rt.Step(kFrame);
+             rt.DestroyImmediate(&element);
+         },
+         {{"testEvent", {{"type", "Logovano"}}},
+          {AnalyticsStandard::kEventLevelStart, {{kLevel, "Start1"}, {kLevelName, "Start2"}}},
+          {AnalyticsStandard::kEventLevelEnd, {{kLevel, "destroy1"}, {kLevelName, "Destroy2"}}}}},
+    };
+    for (const Row& row : rows) {
+        analytics.Events().clear();
+        row.run();
+        EXPECT_EQ(analytics.Events(), row.expected) << row.action;
+    }
+}
+
+TEST(AnalyticsJson, OneLinePerEventWithNumbersKeptAsNumbers) {
+    EXPECT_EQ(AnalyticsEventJson("2026-12-23 17:00:00", "LevelStart", {{"Value", 3}}),
+              R"({"time":"2026-12-23 17:00:00","name":"LevelStart","parameters":{"Value":3}})");
+    EXPECT_EQ(AnalyticsEventJson("", "RW_Moves_5", {{"type", "Reward"}}),
+              R"({"time":"","name":"RW_Moves_5","parameters":{"type":"Reward"}})");
+    // A broken byte from outside is replaced rather than breaking the line.
+    const std::string line = AnalyticsEventJson("", "x", {{"name", std::string("a\xff\n")}});
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_NE(line.find(R"("name":"a)"), std::string::npos);
+}
+
+TEST(AnalyticsFile, AppendsLinesThatAreOnDiskAtOnce) {
+    const std::string path = ::testing::TempDir() + "/services_analytics.jsonl";
+    std::remove(path.c_str());
+    std::string error;
+    auto sink = OpenAnalyticsFile(path, error);
+    ASSERT_TRUE(sink) << error;
+    LocalAnalytics analytics(sink, [] { return std::string("t"); });
+    analytics.LogEvent("a", {});
+    analytics.LogEvent("b", {{"n", 1}});
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buffer[256] = {};
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+    std::fclose(f);
+    EXPECT_EQ(std::string(buffer, n),
+              "{\"time\":\"t\",\"name\":\"a\",\"parameters\":{}}\n"
+              "{\"time\":\"t\",\"name\":\"b\",\"parameters\":{\"n\":1}}\n");
+    std::string bad;
+    EXPECT_FALSE(OpenAnalyticsFile("/nonexistent-dir/x.jsonl", bad));
+    EXPECT_NE(bad.find("/nonexistent-dir/x.jsonl"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qv
