@@ -197,7 +197,8 @@ TEST_F(MapMetaTest, StarChestShowsCappedCaptionOpensItselfAndEmpties) {
     EXPECT_EQ(Prefs().GetInt("cheststarsforest"), 0);
     Seconds(7.0f);
     EXPECT_GT(profile->Coins(), coins);
-    Seconds(3.0f);
+    // The longest line shows three items for 8.5 s; the window closes 1.5 s after.
+    Seconds(4.0f);
     EXPECT_EQ(Window<StarChestWindowController>(), nullptr);
     EXPECT_EQ(caption->text, "0/30");
 }

@@ -38,15 +38,14 @@ std::string CountdownText(double remainingSeconds) {
     return buf;
 }
 
-RankReward ForRank(int rank) {
-    using namespace BoosterIds;
-    auto each = [](int n) {
-        return std::vector<std::pair<int, int>>{{kArmageddon, n}, {kLine, n}, {kRainbow, n}};
+RankReward ForRank(int rank, int armageddon, int line, int rainbow) {
+    auto each = [=](int n) {
+        return std::vector<std::pair<int, int>>{{armageddon, n}, {line, n}, {rainbow, n}};
     };
     if (rank == 1) return {MetaReward::Of(1000, 0, 24, each(5)), 1, false};
     if (rank == 2) return {MetaReward::Of(500, 0, 3, each(2)), 2, false};
     if (rank == 3) return {MetaReward::Of(300, 0, 2, each(1)), 3, true};
-    if (rank >= 4 && rank <= 10) return {MetaReward::Of(100, 1, 0, {{kLine, 1}, {kRainbow, 1}}), 4, true};
+    if (rank >= 4 && rank <= 10) return {MetaReward::Of(100, 1, 0, {{line, 1}, {rainbow, 1}}), 4, true};
     return {{}, 5, true};
 }
 

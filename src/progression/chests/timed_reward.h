@@ -29,7 +29,9 @@ struct RankReward {
     int panel = 5;  // 1..5, the result panel to show
     bool showTest = false;
 };
-RankReward ForRank(int rank);
+// The three boosters the reward gives (the catalog's Armageddon, Line and Rainbow by default).
+RankReward ForRank(int rank, int armageddon = BoosterIds::kArmageddon, int line = BoosterIds::kLine,
+                   int rainbow = BoosterIds::kRainbow);
 
 }  // namespace TimedReward
 

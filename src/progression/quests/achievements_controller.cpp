@@ -10,6 +10,7 @@
 #include "progression/analytics_log.h"
 #include "progression/quests/achievement.h"
 #include "progression/timers/global_timer.h"
+#include "progression/timers/local_now.h"
 
 namespace qv {
 
@@ -58,6 +59,7 @@ void AchievementsController::Validate() {
 
 void AchievementsController::Start() {
     if (duplicate_) return;
+    rng_.Seed(static_cast<std::uint64_t>(LocalNow().ms));
     CollectQuests();
     for (Achievement* q : achievements) {
         q->Load();
@@ -158,14 +160,14 @@ void AchievementsController::CreateQuestList() {
     std::vector<Achievement*> candidates;
     for (const QuestGroup& g : questGroups) {
         if (Achievement* s = g.GetFirstStarted()) carried.push_back(s);
-        if (Achievement* r = g.GetRandomNotStarted()) candidates.push_back(r);
+        if (Achievement* r = g.GetRandomNotStarted(rng_)) candidates.push_back(r);
     }
     currentQuestList = carried;
     const int room = questsCountOnScreen - static_cast<int>(currentQuestList.size());
     if (room > 0 && !candidates.empty()) {
         for (std::size_t i = candidates.size(); i > 1; --i)
             std::swap(candidates[i - 1],
-                      candidates[static_cast<std::size_t>(Rnd::Range(0, static_cast<int>(i)))]);
+                      candidates[static_cast<std::size_t>(rng_.Range(0, static_cast<int>(i)))]);
         const std::size_t take = std::min(static_cast<std::size_t>(room), candidates.size());
         currentQuestList.insert(currentQuestList.end(), candidates.begin(),
                                 candidates.begin() + static_cast<long>(take));

@@ -10,6 +10,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/object_ref.h"
+#include "platform/random.h"
 #include "progression/quests/quest_group.h"
 
 namespace qv {
@@ -89,6 +90,8 @@ private:
 
     std::vector<QuestLink> questLinks_;
     std::shared_ptr<GlobalTimer> gTimer;
+    // Its own draws, so a manager in the level never shifts the level's random sequence.
+    Random rng_;
     bool isWork = false;
     bool haveTargetAchieved = false;
     float restDays = 0.0f;

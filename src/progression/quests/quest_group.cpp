@@ -47,6 +47,12 @@ Achievement* QuestGroup::GetRandomNotStarted() const {
     return open[static_cast<std::size_t>(Rnd::Range(0, static_cast<int>(open.size())))];
 }
 
+Achievement* QuestGroup::GetRandomNotStarted(Random& rng) const {
+    std::vector<Achievement*> open = GetAllNotStarted();
+    if (open.empty()) return nullptr;
+    return open[static_cast<std::size_t>(rng.Range(0, static_cast<int>(open.size())))];
+}
+
 bool QuestGroup::ContainsQuest(const Achievement* quest) const {
     return std::find(quests.begin(), quests.end(), quest) != quests.end();
 }

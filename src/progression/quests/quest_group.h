@@ -8,6 +8,7 @@ namespace qv {
 
 class Achievement;
 class GameObject;
+class Random;
 
 class QuestGroup final {
 public:
@@ -25,6 +26,7 @@ public:
     Achievement* GetFirstStarted() const;
     Achievement* GetFirstNotStarted() const;
     Achievement* GetRandomNotStarted() const;
+    Achievement* GetRandomNotStarted(Random& rng) const;
     bool ContainsQuest(const Achievement* quest) const;
 
 private:
