@@ -4,9 +4,11 @@
 #include <functional>
 #include <iostream>
 
+#include "app/autoplay_command.h"
 #include "app/edit_command.h"
 #include "app/flags.h"
 #include "app/icon_command.h"
+#include "app/level_gen_command.h"
 #include "app/sim/sim_command.h"
 #include "app/game_session.h"
 #include "app/services_session.h"
@@ -27,6 +29,10 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"validate", "validate [--catalog FILE] FILE...", RunValidateCommand},
         {"icon", "icon FILE.png [--size N]", RunIconCommand},
+        {"autoplay", "autoplay --level N|A-B|all|FILE.json [--seeds K] [--jobs N] [--check-plan] [--markdown] [--json]",
+         RunAutoplayCommand},
+        {"level-gen", "level-gen --seed N --out FILE.json [--seeds K] [--jobs N] [--first N] [--quiet]",
+         RunLevelGenCommand},
         {"sim",
          "sim --level N|FILE.json [--index K] [--catalog FILE.json] [--seed N] [--script FILE.json]\n"
          "                     [--data-dir DIR] [--frame-time 0.0285] [--max-frames N] [--clock STAMP]",
@@ -47,6 +53,7 @@ std::vector<FlagSpec> GameFlags() {
         {"--frames", "N", "stop after N frames"},
         {"--level", "N", "open level N (1, 2, ...) instead of the next unplayed one"},
         {"--play-script", "FILE.json", "play a simulator script with real input events"},
+        {"--ui-script", "FILE.json", "play keys, clicks and screenshots from the first frame (see README)"},
         {"--screenshot", "FILE.png", "save one frame as PNG"},
         {"--screenshot-after", "SECONDS", "when to save it (default 1)"},
         {"--quit-after", "SECONDS", "close the game after that long"},
@@ -120,6 +127,7 @@ int AppMain(const std::vector<std::string>& args) {
     opts.headless = flags.Has("--headless");
     opts.level = static_cast<int>(level);
     opts.playScript = flags.Get("--play-script");
+    opts.uiScript = flags.Get("--ui-script");
     opts.screenshotPath = flags.Get("--screenshot");
     opts.screenshotAfter = shotAfter;
     opts.quitAfter = quitAfter;

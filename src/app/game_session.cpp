@@ -8,6 +8,7 @@
 
 #include "app/sim/sim_driver.h"
 #include "app/sim/sim_script.h"
+#include "app/ui_script.h"
 #include "levelplay/board/game_events.h"
 #include "levelplay/data/level_loader.h"
 #include "platform/content_dir.h"
@@ -83,22 +84,42 @@ bool LoadScript(const std::string& path, std::vector<SimAction>& out) {
     return true;
 }
 
-int RunHeadless(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script) {
+bool LoadUi(const std::string& path, std::vector<UiAction>& out) {
+    if (path.empty()) return true;
+    auto parsed = LoadUiScriptFile(path);
+    if (!parsed) {
+        std::fprintf(stderr, "qvbubbles: %s\n", parsed.error().c_str());
+        return false;
+    }
+    out = std::move(parsed.value());
+    return true;
+}
+
+// The level's script starts on the first level scene the game reaches.
+void FeedLevelScript(Runtime& rt, std::unique_ptr<SimDriver>& driver, std::vector<SimAction>& script,
+                     const SimDriver::PointerSink& sink) {
+    if (!driver && !script.empty() && ActiveLevelScene())
+        driver = std::make_unique<SimDriver>(rt, *ActiveLevelScene(), std::move(script), sink);
+    if (driver) driver->Feed();
+}
+
+int RunHeadless(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script,
+                std::vector<UiAction> ui) {
     HeadlessBackend backend;
     rt.LoadSceneNow(FirstSceneIndex());
     std::unique_ptr<SimDriver> driver;
+    UiScriptDriver uiDriver(rt, std::move(ui), {});
     std::int64_t frames = opts.maxFrames < 0 ? 1 : opts.maxFrames;
     for (std::int64_t f = 0; f < frames && !rt.QuitRequested(); ++f) {
-        if (!driver && !script.empty() && ActiveLevelScene())
-            driver = std::make_unique<SimDriver>(rt, *ActiveLevelScene(), std::move(script));
-        if (driver) driver->Feed();
+        uiDriver.Feed();
+        FeedLevelScript(rt, driver, script, nullptr);
         rt.Step(backend.FrameTime());
     }
     return 0;
 }
 
 #ifdef QV_HAVE_SDL
-int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script,
+int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script, std::vector<UiAction> ui,
               const std::shared_ptr<std::function<void(bool)>>& symbolsHook) {
     SdlBackendSettings bs;
     // Frame statistics measure the work of a frame, not the wait for the frame cap.
@@ -126,16 +147,32 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
     FrameStats stats;
     int status = 0;
     std::int64_t frame = 0;
+    auto pointer = [window](bool down, Vector2 screen) { window->PushPointer(screen, down); };
+    std::string pendingShot;
+    UiScriptDriver::Sinks sinks;
+    sinks.pointer = pointer;
+    sinks.key = [window](Key key, bool down) { window->PushKey(key, down); };
+    sinks.screenshot = [&pendingShot](const std::string& path) {
+        pendingShot = path;
+        return true;
+    };
+    UiScriptDriver uiDriver(rt, std::move(ui), sinks);
     while (!rt.QuitRequested()) {
-        if (!driver && !script.empty() && ActiveLevelScene()) {
-            driver = std::make_unique<SimDriver>(rt, *ActiveLevelScene(), std::move(script),
-                                                 [window](bool down, Vector2 screen) { window->PushPointer(screen, down); });
-        }
-        if (driver) driver->Feed();
+        uiDriver.Feed();
+        FeedLevelScript(rt, driver, script, pointer);
         auto t0 = std::chrono::steady_clock::now();
         if (!backend->BeginFrame(rt)) break;
         rt.Step(backend->FrameTime());
         double now = rt.GetTime().unscaledTime;
+        if (!pendingShot.empty()) {
+            if (backend->SaveScreenshot(pendingShot, error)) {
+                std::printf("screenshot: %s\n", pendingShot.c_str());
+            } else {
+                std::fprintf(stderr, "qvbubbles: %s\n", error.c_str());
+                status = 1;
+            }
+            pendingShot.clear();
+        }
         if (!shotTaken && now >= opts.screenshotAfter) {
             shotTaken = true;
             if (backend->SaveScreenshot(opts.screenshotPath, error)) {
@@ -168,6 +205,8 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
 int RunGameSession(const GameSessionOptions& opts) {
     std::vector<SimAction> script;
     if (!LoadScript(opts.playScript, script)) return 2;
+    std::vector<UiAction> ui;
+    if (!LoadUi(opts.uiScript, ui)) return 2;
     auto levels = LoadShippedLevels();
     if (!levels) {
         std::fprintf(stderr, "qvbubbles: %s\n", levels.error().c_str());
@@ -195,7 +234,10 @@ int RunGameSession(const GameSessionOptions& opts) {
     GameConstructSet::SetInstance(levels.value());
     MatchPlayer::CurrentLevel = StartLevelIndex(opts.level, levels.value()->LevelCount());
     GameScenesOptions sceneOptions;
-    sceneOptions.showMissionWindow = script.empty();
+    sceneOptions.showMissionWindow = script.empty() || !ui.empty();
+    // A chosen level or a scripted run opens the level itself; otherwise the title screen.
+    sceneOptions.firstScene =
+        opts.level > 0 || (!script.empty() && ui.empty()) ? SceneIndex::Level : SceneIndex::Start;
     // The art exists only while the window is open; the settings window reaches it through this.
     auto symbolsHook = std::make_shared<std::function<void(bool)>>();
     sceneOptions.onSymbolsChanged = [symbolsHook](bool on) {
@@ -207,9 +249,9 @@ int RunGameSession(const GameSessionOptions& opts) {
     RegisterGameScenes(rt, levels.value(), sceneOptions);
 
 #ifdef QV_HAVE_SDL
-    if (!opts.headless) return RunWindow(rt, opts, std::move(script), symbolsHook);
+    if (!opts.headless) return RunWindow(rt, opts, std::move(script), std::move(ui), symbolsHook);
 #endif
-    return RunHeadless(rt, opts, std::move(script));
+    return RunHeadless(rt, opts, std::move(script), std::move(ui));
 }
 
 }  // namespace qv

@@ -18,6 +18,7 @@ struct GameSessionOptions {
     double screenshotAfter = 1.0;  // seconds of game running
     double quitAfter = -1.0;      // seconds; < 0 runs until the window closes
     std::string playScript;       // simulator script played with real input events
+    std::string uiScript;         // keys, clicks and screenshots played from the first frame
     std::int64_t benchFrames = 0;  // > 0: run that many frames, print frame statistics, quit
     bool colorBlindSymbols = false;
     bool sound = true;

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "platform/runtime.h"
+#include "platform/log.h"
 #include "platform/screen.h"
+#include "presentation/ui/keyboard_shortcut.h"
 
 namespace qv {
 
@@ -57,8 +59,10 @@ Result ParseUiScript(const std::string& text, const std::string& fileName) {
                 v.get<double>() > kMaxWaitSeconds)
                 return fail(key, "expected seconds from 0 to 3600");
             action.seconds = static_cast<float>(v.get<double>());
-        } else if (key == "key") {
-            action.kind = UiAction::Kind::Key;
+        } else if (key == "key" || key == "waitKey" || key == "press") {
+            action.kind = key == "key" ? UiAction::Kind::Key
+                          : key == "press" ? UiAction::Kind::Press
+                                           : UiAction::Kind::WaitKey;
             auto it = v.is_string() ? KeyNames().find(v.get<std::string>()) : KeyNames().end();
             if (it == KeyNames().end())
                 return fail(key, "expected one of Enter, Escape, Space, Left, Right, Up, Down, P");
@@ -73,8 +77,11 @@ Result ParseUiScript(const std::string& text, const std::string& fileName) {
             action.kind = UiAction::Kind::Screenshot;
             if (!v.is_string() || v.get<std::string>().empty()) return fail(key, "expected a file name");
             action.path = v.get<std::string>();
+        } else if (key == "quit") {
+            action.kind = UiAction::Kind::Quit;
+            if (!v.is_boolean() || !v.get<bool>()) return fail(key, "expected true");
         } else {
-            return fail(key, "unknown action (wait, key, click, screenshot)");
+            return fail(key, "unknown action (wait, key, waitKey, press, click, screenshot, quit)");
         }
         out.push_back(std::move(action));
     }
@@ -112,11 +119,24 @@ bool UiScriptDriver::Feed() {
         waitUntil_ = -1.0;
     }
     if (next_ >= actions_.size()) return false;
-    const UiAction& a = actions_[next_++];
+    const UiAction& a = actions_[next_];
+    if (a.kind == UiAction::Kind::WaitKey || a.kind == UiAction::Kind::Press) {
+        if (waitKeySince_ < 0.0) waitKeySince_ = now;
+        if (!ShortcutReady(rt_, a.key)) {
+            if (now - waitKeySince_ < kWaitKeySeconds) return true;
+            failed_ = true;
+            Log::Warn("ui script: key ", static_cast<int>(a.key), " never became ready; going on");
+        }
+        waitKeySince_ = -1.0;
+    }
+    ++next_;
     switch (a.kind) {
+        case UiAction::Kind::WaitKey:
+            break;
         case UiAction::Kind::Wait:
             waitUntil_ = now + a.seconds;
             break;
+        case UiAction::Kind::Press:
         case UiAction::Kind::Key:
             if (sinks_.key) sinks_.key(a.key, true);
             else rt_.GetInput().SetKey(a.key, true);
@@ -133,6 +153,9 @@ bool UiScriptDriver::Feed() {
             pointerHeld_ = true;
             break;
         }
+        case UiAction::Kind::Quit:
+            rt_.RequestQuit();
+            break;
         case UiAction::Kind::Screenshot:
             if (sinks_.screenshot && !sinks_.screenshot(a.path)) failed_ = true;
             break;

@@ -4,9 +4,13 @@
 // player does. A JSON array of one-key objects:
 //   {"wait": seconds}        let the game run
 //   {"key": "Enter"}         press and release a key (Enter, Escape, Space, Left, Right, Up, Down, P)
+//   {"waitKey": "Enter"}     wait until the key would press a button (a window has opened, a scene
+//                            has loaded), at most a minute
+//   {"press": "Enter"}       waitKey, then key: scripts that do not depend on how fast frames are
 //   {"click": [x, y]}        press and release the pointer at that share of the screen (0..1, from
 //                            the top-left corner)
 //   {"screenshot": "a.png"}  save the frame as PNG
+//   {"quit": true}           close the game
 
 #include <functional>
 #include <string>
@@ -21,7 +25,7 @@ namespace qv {
 class Runtime;
 
 struct UiAction {
-    enum class Kind { Wait, Key, Click, Screenshot };
+    enum class Kind { Wait, Key, WaitKey, Press, Click, Screenshot, Quit };
     Kind kind = Kind::Wait;
     float seconds = 0.0f;
     Key key = Key::Enter;
@@ -44,7 +48,10 @@ public:
 
     // Before each frame. Returns false once every action has been played.
     bool Feed();
+    // A screenshot could not be saved, or a key never became ready.
     bool Failed() const { return failed_; }
+
+    static constexpr double kWaitKeySeconds = 60.0;
 
 private:
     Runtime& rt_;
@@ -52,6 +59,7 @@ private:
     Sinks sinks_;
     std::size_t next_ = 0;
     double waitUntil_ = -1.0;
+    double waitKeySince_ = -1.0;
     bool keyHeld_ = false;
     Key heldKey_ = Key::Enter;
     bool pointerHeld_ = false;

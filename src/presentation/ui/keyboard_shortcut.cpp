@@ -27,14 +27,16 @@ void MarkShortcut(Button* button, Key key) {
     button->gameObject().AddComponent<KeyboardShortcut>()->key = key;
 }
 
-ShortcutResult PressShortcut(Runtime& rt, Key key) {
+namespace {
+
+ShortcutResult FindTarget(Runtime& rt, Key key, Button*& target) {
     // A closing window has let go; a window still opening takes no key yet, so a press never lands
     // on what lies beneath it.
     PopUpsController* top = nullptr;
     for (PopUpsController* w : rt.FindObjectsOfType<PopUpsController>()) {
         if (!w->gameObject().IsDestroying() && !w->IsClosing()) top = w;
     }
-    Button* target = nullptr;
+    target = nullptr;
     if (top) {
         if (!top->IsVisible()) return ShortcutResult::Blocked;
         target = FindMark(top->gameObject().GetComponentsInChildren<KeyboardShortcut>(), key);
@@ -43,8 +45,21 @@ ShortcutResult PressShortcut(Runtime& rt, Key key) {
         target = FindMark(rt.FindObjectsOfType<KeyboardShortcut>(), key);
         if (!target) return ShortcutResult::None;
     }
-    target->onClick.Invoke();
     return ShortcutResult::Pressed;
+}
+
+}  // namespace
+
+ShortcutResult PressShortcut(Runtime& rt, Key key) {
+    Button* target = nullptr;
+    const ShortcutResult result = FindTarget(rt, key, target);
+    if (result == ShortcutResult::Pressed) target->onClick.Invoke();
+    return result;
+}
+
+bool ShortcutReady(Runtime& rt, Key key) {
+    Button* target = nullptr;
+    return FindTarget(rt, key, target) == ShortcutResult::Pressed;
 }
 
 void KeyboardShortcuts::Update() {

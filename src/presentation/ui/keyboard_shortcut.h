@@ -25,6 +25,8 @@ enum class ShortcutResult {
 
 // Presses the button that the key reaches now.
 ShortcutResult PressShortcut(Runtime& rt, Key key);
+// Whether the key would press a button now (scripts wait for this before they press).
+bool ShortcutReady(Runtime& rt, Key key);
 
 // One per scene: Enter (and the keypad's Enter) presses the marked button. Escape is the back key's.
 class KeyboardShortcuts final : public Component {

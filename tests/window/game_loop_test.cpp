@@ -1,0 +1,139 @@
+// The whole game in the real window, on the keyboard alone: the title screen, the map, a level
+// entered from the map and won, back to the map; then, after the program is started again, the
+// progress is still there. The game reads a content folder made here: two levels that one straight
+// shot wins.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/sdl/sdl_backend.h"
+
+namespace qv {
+namespace {
+
+std::string Temp(const std::string& name) {
+    return ::testing::TempDir() + "qv_loop_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+           name;
+}
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+// Three rows of one colour: the launcher can only load that colour, and a straight shot up bursts
+// the whole board.
+std::string OneShotLevel() {
+    std::string cells;
+    for (int row = 2; row <= 4; ++row) {
+        for (int col = 0; col < 11; ++col) {
+            if (!cells.empty()) cells += ",";
+            cells += R"({"row": )" + std::to_string(row) + R"(, "column": )" + std::to_string(col) +
+                     R"(, "gridObjects": [{"id": )" + std::to_string(10) + "}]}";
+        }
+    }
+    return R"({"vertSize": 7, "horSize": 11, "backGroundNumber": 0,
+      "levelMission": {"description": "Pop all the bubbles", "movesConstrain": 20, "gameTargetID": 400001, "gameTargetCount": 0},
+      "cells": [)" + cells + "]}";
+}
+
+std::string MakeContent() {
+    std::string dir = Temp("content");
+    std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "/levels' && cp '" + std::string(QV_SOURCE_CONTENT) +
+                 "/catalog.json' '" + dir + "/'")
+                    .c_str());
+    Write(dir + "/levels/one.json", OneShotLevel());
+    Write(dir + "/levels.json", R"({"levels": ["levels/one.json", "levels/one.json"], "unLimited": false})");
+    return dir;
+}
+
+int RunGame(const std::string& content, const std::string& dataDir, const std::string& args, const std::string& out) {
+    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 QVBUBBLES_CONTENT_DIR='" + content +
+                      "' xvfb-run -a -s '-screen 0 720x1280x24' " + std::string(QV_BINARY) + " --no-sound --seed 4 --data-dir '" +
+                      dataDir + "' " + args + " >'" + Temp(out) + "' 2>&1";
+    int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+FrameImage Load(const std::string& path) {
+    FrameImage img;
+    std::string error;
+    EXPECT_TRUE(LoadPngImage(path, img, error)) << error;
+    return img;
+}
+
+// Share of pixels that clearly differ between two frames, between the map's header and its Play
+// button.
+double Changed(const FrameImage& a, const FrameImage& b) {
+    if (a.width != b.width || a.height != b.height) return 1.0;
+    int changed = 0, all = 0;
+    for (int y = static_cast<int>(0.1 * a.height); y < static_cast<int>(0.86 * a.height); ++y) {
+        for (int x = 0; x < a.width; ++x, ++all) {
+            std::uint32_t p = a.At(x, y), q = b.At(x, y);
+            int d = 0;
+            for (int shift = 0; shift < 24; shift += 8)
+                d += std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF));
+            if (d > 90) ++changed;
+        }
+    }
+    return static_cast<double>(changed) / all;
+}
+
+// Gold in the victory window's star slots.
+int VictoryGold(const FrameImage& img) {
+    int gold = 0;
+    for (int y = static_cast<int>(0.3 * img.height); y < static_cast<int>(0.46 * img.height); ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            std::uint32_t p = img.At(x, y);
+            int r = static_cast<int>(p & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>((p >> 16) & 0xFF);
+            if (r > 200 && g > 140 && b < 100) ++gold;
+        }
+    }
+    return gold;
+}
+
+TEST(GameLoop, FromTheTitleThroughTheMapToAWonLevelAndBackWithProgressKept) {
+    if (!HaveXvfb()) GTEST_SKIP() << "no xvfb-run: window tests need an X server (install xvfb and xauth)";
+    const std::string content = MakeContent(), data = Temp("data");
+    std::system(("rm -rf '" + data + "' " + Temp("*.png")).c_str());
+    const std::string mapBefore = Temp("map_before.png"), victory = Temp("victory.png"),
+                      mapAfter = Temp("map_after.png"), mapRestarted = Temp("map_restarted.png");
+    // Enter on the title opens the map, Enter there plays level 1, Enter starts it from its mission
+    // window; the shot is the level script's. Once the victory window takes Enter (Next), Escape
+    // leaves it for the map.
+    Write(Temp("ui.json"), R"([{"press": "Enter"}, {"waitKey": "Enter"}, {"wait": 0.5}, {"screenshot": ")" + mapBefore +
+                               R"("}, {"press": "Enter"}, {"press": "Enter"}, {"waitKey": "Enter"}, {"wait": 2.5},
+                               {"screenshot": ")" + victory + R"("}, {"press": "Escape"}, {"waitKey": "Enter"}, {"wait": 0.5},
+                               {"screenshot": ")" + mapAfter + R"("}, {"wait": 0.2}, {"quit": true}])");
+    Write(Temp("shot.json"), R"([{"angle": 90}])");
+    ASSERT_EQ(RunGame(content, data,
+                  "--ui-script '" + Temp("ui.json") + "' --play-script '" + Temp("shot.json") + "' --quit-after 90", "first.txt"),
+              0);
+    // Started again: the title, then the map.
+    Write(Temp("ui2.json"), R"([{"press": "Enter"}, {"waitKey": "Enter"}, {"wait": 0.5}, {"screenshot": ")" +
+                                mapRestarted + R"("}, {"wait": 0.2}, {"quit": true}])");
+    ASSERT_EQ(RunGame(content, data, "--ui-script '" + Temp("ui2.json") + "' --quit-after 60", "second.txt"), 0);
+
+    FrameImage before = Load(mapBefore), after = Load(mapAfter), restarted = Load(mapRestarted);
+    EXPECT_GT(VictoryGold(Load(victory)), 500) << "the victory window with a gold star";
+    // Back on the map the first level looks passed, and it looks the same after the restart (only
+    // the avatar's sway and the countdown may differ).
+    EXPECT_GT(Changed(before, after), 0.002);
+    EXPECT_LT(Changed(after, restarted), 0.01);
+
+    // The profile on disk agrees: level 1 passed, so level 2 is the active one.
+    std::string report = Temp("report.json");
+    std::string cmd = "QVBUBBLES_CONTENT_DIR='" + content + "' " + std::string(QV_BINARY) + " sim --level 2 --data-dir '" +
+                      data + "' --max-frames 2 >'" + report + "' 2>/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::stringstream text;
+    text << std::ifstream(report).rdbuf();
+    EXPECT_NE(text.str().find("\"topPassedLevel\":0"), std::string::npos) << text.str();
+}
+
+}  // namespace
+}  // namespace qv
