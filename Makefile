@@ -49,3 +49,9 @@ fuzz:
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize build-fuzz
+
+# The shipped levels against their difficulty plan: each auto-played with eight seeds on every core;
+# fails when a level's win rate leaves its band. docs/levels.md keeps the last table.
+.PHONY: levels-check
+levels-check: build
+	./$(BUILD_DIR)/qvbubbles autoplay --level all --seeds 8 --check-plan --markdown

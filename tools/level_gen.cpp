@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <ostream>
 
 #include "levelplay/data/game_construct_set.h"
@@ -41,6 +42,54 @@ struct Work {
 int RoundLimit(bool timed, double value) {
     if (!timed) return std::max(1, static_cast<int>(std::ceil(value)));
     return std::max(kSecondsStep, static_cast<int>(std::ceil(value / kSecondsStep)) * kSecondsStep);
+}
+
+// The band the tuning aims at: one run inside the plan's band where it is wide enough, so that a
+// small change of the game's random draws does not push the level straight out of it.
+std::pair<float, float> InnerBand(const LevelPlan& p, int runs) {
+    const float margin = 1.0f / static_cast<float>(runs);
+    float lo = p.minWinRate + margin, hi = p.maxWinRate >= 1.0f ? 1.0f : p.maxWinRate - margin;
+    if (lo > hi) return {p.minWinRate, p.maxWinRate};
+    return {lo, hi};
+}
+
+// The auto-player's choices never depend on the moves or seconds left, so a run with a smaller
+// limit plays the very same game until the limit runs out: it is won exactly when its measured
+// need fits. From the needs of the generous runs (losses as infinite) the limit follows directly:
+// the plan's slack over the need of a slower game, unless that wins too often or too rarely, and
+// then the middle of the widest range of limits that wins as often as the band asks.
+int LimitFromNeeds(const LevelPlan& p, std::vector<double> needs, double need, int runs) {
+    std::sort(needs.begin(), needs.end());
+    const int generous = RoundLimit(p.timed, need * p.slack);
+    auto wins = [&](double limit) {
+        return static_cast<int>(std::upper_bound(needs.begin(), needs.end(), limit) - needs.begin());
+    };
+    auto widest = [&](float lo, float hi) {
+        auto fits = [&](int w) {
+            const float rate = static_cast<float>(w) / static_cast<float>(runs);
+            return rate >= lo - 1e-6f && rate <= hi + 1e-6f;
+        };
+        if (fits(wins(generous))) return generous;
+        int best = -1, bestWidth = -1;
+        for (int c = 1; c <= static_cast<int>(needs.size()); ++c) {
+            if (!fits(c) || !std::isfinite(needs[static_cast<std::size_t>(c - 1)])) continue;
+            const double from = needs[static_cast<std::size_t>(c - 1)];
+            const double to =
+                c < static_cast<int>(needs.size()) ? needs[static_cast<std::size_t>(c)] - 1 : from * p.slack;
+            if (to < from) continue;
+            const int width = static_cast<int>(to - from);
+            if (width > bestWidth) {
+                bestWidth = width;
+                best = static_cast<int>(std::floor((from + to) / 2.0));
+            }
+        }
+        return best;
+    };
+    auto [lo, hi] = InnerBand(p, runs);
+    int best = widest(lo, hi);
+    // Runs that need the same number of moves win or lose together; then the plan's own band.
+    if (best <= 0) best = widest(p.minWinRate, p.maxWinRate);
+    return best > 0 ? best : generous;
 }
 
 // Parses the level as the game would; empty message when it loads and is playable.
@@ -120,11 +169,12 @@ bool GenerateLevels(const std::shared_ptr<GameObjectsSet>& catalog, const LevelG
         std::vector<std::size_t> again;
         for (std::size_t j = 0; j < pending.size(); ++j) {
             Work& w = work[pending[j]];
-            std::vector<double> used;
-            for (const AutoplayOutcome& o : results[j])
-                if (o.won)
-                    used.push_back(w.plan.timed ? kGenerousSeconds - o.timeLeft
-                                                : kGenerousMoves - o.movesLeft);
+            std::vector<double> used, needs;
+            for (const AutoplayOutcome& o : results[j]) {
+                const double u = w.plan.timed ? kGenerousSeconds - o.timeLeft : kGenerousMoves - o.movesLeft;
+                if (o.won) used.push_back(u);
+                needs.push_back(o.won ? u : std::numeric_limits<double>::infinity());
+            }
             const bool lastTry = w.attempt + 1 >= s.boardAttempts;
             if (static_cast<int>(used.size()) < s.measureSeeds && !(lastTry && !used.empty())) {
                 log << "level " << w.plan.number << ": board " << w.attempt << " won " << used.size() << "/"
@@ -150,7 +200,7 @@ bool GenerateLevels(const std::shared_ptr<GameObjectsSet>& catalog, const LevelG
                 again.push_back(pending[j]);
                 continue;
             }
-            w.limit = RoundLimit(w.plan.timed, need * w.plan.slack);
+            w.limit = LimitFromNeeds(w.plan, needs, need, s.measureSeeds);
             SetLevelLimit(w.data, w.plan.timed, w.limit);
             Load(w, *catalog);
             log << "level " << w.plan.number << ": board " << w.attempt << " needs " << need
@@ -171,8 +221,9 @@ bool GenerateLevels(const std::shared_ptr<GameObjectsSet>& catalog, const LevelG
             for (const AutoplayOutcome& o : results[j]) wins += o.won ? 1 : 0;
             w.winRate = static_cast<float>(wins) / static_cast<float>(s.measureSeeds);
             w.measured = true;
-            const bool low = w.winRate < w.plan.minWinRate - 1e-6f;
-            const bool high = w.winRate > w.plan.maxWinRate + 1e-6f;
+            const float lo = w.plan.minWinRate, hi = w.plan.maxWinRate;
+            const bool low = w.winRate < lo - 1e-6f;
+            const bool high = w.winRate > hi + 1e-6f;
             if (!low && !high) continue;
             const int step = w.plan.timed ? kSecondsStep : 1;
             const int before = w.limit;
