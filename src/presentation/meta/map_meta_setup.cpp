@@ -224,4 +224,16 @@ MapMetaGame InstallMapMetaGame(const MapMetaContext& context) {
     return game;
 }
 
+MapMetaGame InstallMapMetaGame(Runtime& rt, Canvas& canvas, GuiController* gui, MatchPlayer* profile,
+                               IAnalyticsLog* analytics, MapMetaSettings settings) {
+    MapMetaContext context;
+    context.runtime = &rt;
+    context.canvas = &canvas;
+    context.gui = gui;
+    context.profile = profile;
+    context.analytics = analytics;
+    context.settings = settings;
+    return InstallMapMetaGame(context);
+}
+
 }  // namespace qv

@@ -4,7 +4,7 @@
 // and the timed reward's countdown), and the daily reward popup shortly after start-up.
 //
 // The map scene calls, once its canvas, window controller and profile exist:
-//     InstallMapMetaGame({&rt, &canvas, gui, MatchPlayer::Instance(), analytics});
+//     InstallMapMetaGame(rt, canvas, gui, MatchPlayer::Instance());
 
 #include <memory>
 
@@ -66,5 +66,7 @@ struct MapMetaGame {
 
 // Nothing is installed (and an error is logged) without a runtime and a canvas.
 MapMetaGame InstallMapMetaGame(const MapMetaContext& context);
+MapMetaGame InstallMapMetaGame(Runtime& rt, Canvas& canvas, GuiController* gui, MatchPlayer* profile,
+                               IAnalyticsLog* analytics = nullptr, MapMetaSettings settings = {});
 
 }  // namespace qv

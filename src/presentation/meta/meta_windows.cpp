@@ -213,11 +213,11 @@ Template QuestLineTemplate(Template renewMessage) {
             auto* line = r.AddComponent<AchievementsLine>();
             line->renewMessage = renewMessage;
             line->descriptionText =
-                AddText(r, "Description", "", 22.0f, {-50, 22}, {330, 34}, true, kRowTint);
+                AddText(r, "Description", "", 22.0f, {-30, 22}, {360, 34}, true, kRowTint);
             line->countText = AddText(r, "Count", "0/0", 22.0f, {-170, -18}, {90, 30}, false, kGold);
-            UIImage* track = AddImage(r, "Progress", "slider_track", {-20, -18}, {200, 16});
+            UIImage* track = AddImage(r, "Progress", "slider_track", {-40, -18}, {160, 16});
             track->raycastTarget = false;
-            UIImage* fill = AddImage(track->gameObject(), "Fill", "slider_fill", {0, 0}, {200, 16});
+            UIImage* fill = AddImage(track->gameObject(), "Fill", "slider_fill", {0, 0}, {160, 16});
             fill->raycastTarget = false;
             fill->type = ImageType::Filled;
             fill->fillAmount = 0.0f;
@@ -225,11 +225,11 @@ Template QuestLineTemplate(Template renewMessage) {
             line->ChangeProgressEvent.Add([fillRef](float v) {
                 if (UIImage* i = fillRef.Get()) i->fillAmount = v;
             });
-            RectTransform& reward = CreateUIElement(rt, "RewardGroup", r, {130, 70}, {150, 0});
+            RectTransform& reward = CreateUIElement(rt, "RewardGroup", r, {130, 50}, {135, -18});
             line->rewardGroup = &reward.gameObject();
             UIText* rewardText =
-                AddText(reward.gameObject(), "Reward", "", 18.0f, {0, 0}, {130, 70}, false, kGold);
-            Button* get = AddButton(r, "GetButton", "Claim", "button", {150, 0}, {120, 60});
+                AddText(reward.gameObject(), "Reward", "", 17.0f, {0, 0}, {130, 50}, false, kGold);
+            Button* get = AddButton(r, "GetButton", "Claim", "button", {135, -16}, {120, 52});
             line->getButton = &get->gameObject();
             OnClick(get, line, &AchievementsLine::GetButton_Click);
             Button* renew = AddButton(r, "RenewButton", "\u21BB", "button_blue", {200, 28}, {40, 40});
