@@ -213,7 +213,8 @@ Template QuestLineTemplate(Template renewMessage) {
             auto* line = r.AddComponent<AchievementsLine>();
             line->renewMessage = renewMessage;
             line->descriptionText =
-                AddText(r, "Description", "", 22.0f, {-30, 22}, {360, 34}, true, kRowTint);
+                AddText(r, "Description", "", 20.0f, {-30, 22}, {360, 34}, true, kRowTint);
+            line->descriptionText->wrap = false;
             line->countText = AddText(r, "Count", "0/0", 22.0f, {-170, -18}, {90, 30}, false, kGold);
             UIImage* track = AddImage(r, "Progress", "slider_track", {-40, -18}, {160, 16});
             track->raycastTarget = false;
