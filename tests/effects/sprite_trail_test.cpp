@@ -51,8 +51,8 @@ TEST_F(SpriteTrailTest, OnlyMovementBeyondTheStepLeavesGhostsOnePerFrame) {
     Frames(10);
     EXPECT_TRUE(Ghosts().empty()) << "standing still";
 
-    MoveFrames(4, 0.05f);
-    EXPECT_LE(Ghosts().size(), 2u) << "0.05 a frame is under the step; only the distance summed up counts";
+    MoveFrames(4, 0.04f);
+    EXPECT_EQ(Ghosts().size(), 1u) << "0.04 a frame is under the step; the third frame's 0.12 in all is not";
 
     const std::size_t before = Ghosts().size();
     MoveFrames(4, 0.2f);
