@@ -74,8 +74,8 @@ int LimitFromNeeds(const LevelPlan& p, std::vector<double> needs, double need, i
         for (int c = 1; c <= static_cast<int>(needs.size()); ++c) {
             if (!fits(c) || !std::isfinite(needs[static_cast<std::size_t>(c - 1)])) continue;
             const double from = needs[static_cast<std::size_t>(c - 1)];
-            const double to =
-                c < static_cast<int>(needs.size()) ? needs[static_cast<std::size_t>(c)] - 1 : from * p.slack;
+            const double to = c < static_cast<int>(needs.size()) ? needs[static_cast<std::size_t>(c)] - 1
+                                                                 : from + std::max(1.0, from * 0.1);
             if (to < from) continue;
             const int width = static_cast<int>(to - from);
             if (width > bestWidth) {

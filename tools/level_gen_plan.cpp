@@ -16,7 +16,7 @@ constexpr Lesson kLessons[] = {
     {2, "collect the stars"},
     {3, "free the top row"},
     {4, "a fourth colour"},
-    {6, "bank shots off the walls"},
+    {6, "a shaped board"},
     {7, "against the clock"},
     {9, "stones fall, never burst"},
     {11, "the climber"},
