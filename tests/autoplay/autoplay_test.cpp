@@ -11,6 +11,7 @@
 #include "levelplay/data/game_construct_set.h"
 #include "levelplay/data/level_check.h"
 #include "levelplay/data/level_loader.h"
+#include "tools/autoplay_pool.h"
 #include "tools/autoplay_run.h"
 
 namespace qv {
@@ -86,6 +87,23 @@ TEST(AutoPlayer, RepeatsItselfForASeed) {
     EXPECT_EQ(a.movesLeft, b.movesLeft);
     EXPECT_EQ(a.stats.shots, b.stats.shots);
     EXPECT_EQ(a.frames, b.frames);
+}
+
+// Child processes bring back what the same run gives in this process, in the order asked.
+TEST(AutoPlayer, RunsInChildProcessesMatchRunsInProcess) {
+    auto set = Shipped();
+    ASSERT_TRUE(set);
+    const std::vector<AutoplayJob> jobs = {{2, 5}, {0, 1}, {2, 6}};
+    std::vector<AutoplayOutcome> many = AutoplayMany(set, jobs, 2);
+    ASSERT_EQ(many.size(), jobs.size());
+    for (std::size_t k = 0; k < jobs.size(); ++k) {
+        AutoplayOutcome here = AutoplayLevel(set, jobs[k].index, jobs[k].seed);
+        EXPECT_EQ(many[k].index, jobs[k].index);
+        EXPECT_EQ(many[k].seed, jobs[k].seed);
+        EXPECT_EQ(many[k].result, here.result);
+        EXPECT_EQ(many[k].score, here.score);
+        EXPECT_EQ(many[k].stats.shots, here.stats.shots);
+    }
 }
 
 TEST(ShippedLevels, EveryOneLoadsAndIsPlayable) {
