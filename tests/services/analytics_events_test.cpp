@@ -6,11 +6,13 @@
 
 #include <functional>
 
+#include "platform/ads.h"
 #include "platform/analytics_local.h"
 #include "platform/analytics_recorder.h"
 #include "presentation/popups/gui_controller.h"
 #include "presentation/services/level_button_behavior.h"
 #include "presentation/windows/level_windows_setup.h"
+#include "presentation/windows/life_shop_window_controller.h"
 #include "presentation/windows/mission_window_controller.h"
 #include "progression/daily/daily_reward_controller.h"
 #include "progression/lives/get_250_coins.h"
@@ -21,6 +23,14 @@ namespace qv {
 namespace {
 
 using Events = std::vector<AnalyticsEventRecord>;
+
+// Every video is watched to the end.
+struct WatchedAds final : IAdsService {
+    void ShowInterstitial(AdCallbacks) override {}
+    void ShowRewardedVideo(const std::string&, AdCallbacks, RewardCallback reward) override {
+        if (reward) reward(true);
+    }
+};
 
 class AnalyticsEventsTest : public testing_hud::HudFixture {
 protected:
@@ -41,6 +51,7 @@ protected:
     }
 
     ScopedAnalyticsRecorder analytics;
+    WatchedAds watched;
     LevelWindows windows;
 };
 
@@ -72,6 +83,17 @@ TEST_F(AnalyticsEventsTest, EveryEventComesFromItsActionExactlyAsListed) {
              rt.CreateObject("Shop").AddComponent<Get250Coins>()->GetaHeartforGold();
          },
          {{"RW_1live_250", {{"type", "Reward"}}}}},
+        {"a video for a life in the life shop",
+         [&] {
+             player->SetLifesCount(1);
+             windows.context->ads = &watched;
+             GameObject& go = rt.CreateObject("LifeShop");
+             auto* shop = go.AddComponent<LifeShopWindowController>();
+             shop->context = windows.context;
+             shop->Video_Click();
+             rt.DestroyImmediate(&go);
+         },
+         {{"Watch_Ad_Reward", {{"type", "Reward"}}}}},
         {"a daily reward applied",
          [&] { rt.CreateObject("Daily").AddComponent<DailyRewardController>()->ApplyReward(); },
          {{"Daily_Reward_Enter", {{"type", "EnterReward"}}},

@@ -47,7 +47,8 @@ OutsideServices InstallOutsideServices(Runtime& rt, const OutsideServicesSetting
     out.adsNetwork->settings = settings.ads;
     out.ads = root.AddComponent<AdsControl>();
     out.ads->sdk = out.adsNetwork;
-    if (settings.withRewardedSlots) out.ads->rewardAds = {RewardAd("RV_5_Moves"), RewardAd("RV_1_Life")};
+    if (settings.withRewardedSlots)
+        out.ads->rewardAds = {RewardAd("RV_5_Moves"), RewardAd("RV_1_Live"), RewardAd("RV_Coins")};
 
     out.socialNetwork = root.AddComponent<LocalSocialProvider>();
     out.login = root.AddComponent<FBholder>();

@@ -15,8 +15,8 @@ class Runtime;
 
 struct OutsideServicesSettings {
     LocalAdsSettings ads;
-    // The rewarded-video slots: the almost-lost window asks for "RV_5_Moves"; the life button for
-    // "RV_1_Life"; anything asking for "default" gets the first.
+    // The rewarded-video slots: the almost-lost window asks for "RV_5_Moves", the life shop for
+    // "RV_1_Live", the coin shop for "RV_Coins"; anything asking for "default" gets the first.
     bool withRewardedSlots = true;
 };
 

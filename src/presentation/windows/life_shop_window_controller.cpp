@@ -26,7 +26,8 @@ std::string LifeShopWindowController::RefillText() {
     if (!player) return "";
     if (player->HasInfiniteLife()) {
         InfiniteLifeTimer* t = InfiniteLifeTimer::Instance();
-        return t ? "Unlimited lives for " + TwoDigits(t->RestHours() + 24.0f * t->RestDays(), t->RestMinutes())
+        return t ? "Unlimited lives for " +
+                       TwoDigits(t->RestHours() + 24.0f * t->RestDays(), t->RestMinutes())
                  : "Unlimited lives";
     }
     LifeIncTimer* t = LifeIncTimer::Instance();
@@ -53,9 +54,11 @@ void LifeShopWindowController::Buy_Click() {
 
 void LifeShopWindowController::Video_Click() {
     if (!context) return;
-    context->ShowRewardedVideo(adName, [](bool success) {
+    auto ctx = context;
+    context->ShowRewardedVideo(adName, [ctx](bool success) {
         if (!success) return;
         if (MatchPlayer* player = MatchPlayer::Instance()) player->AddLifes(1);
+        ctx->LogEvent("Watch_Ad_Reward", "type", "Reward");
     });
 }
 
