@@ -18,6 +18,7 @@ AchievementsLine* AchievementsLine::CreateInstance(GameObject* parent, Achieveme
     if (!line) return nullptr;
     line->achievement = quest;
     if (UIText* d = line->descriptionText.Get()) d->text = quest->description;
+    if (UIText* r = line->rewardText.Get()) r->text = quest->rewardText;
     line->ChangeCountHandler(quest->CurrentCount(), quest->targetCount);
     return line;
 }

@@ -19,6 +19,7 @@ class AchievementsLine final : public Component {
 public:
     Ref<UIText> countText;
     Ref<UIText> descriptionText;
+    Ref<UIText> rewardText;
     Ref<GameObject> rewardGroup;
     Ref<GameObject> getButton;
     // Its presence switches on the question before a quest is replaced.

@@ -44,6 +44,7 @@ struct MapMetaContext {
     Runtime* runtime = nullptr;    // required
     Canvas* canvas = nullptr;      // required: the map's canvas, for the side buttons
     GuiController* gui = nullptr;  // the map's windows; without it no window opens
+    // The scene's profile; the controllers also find it themselves once it has loaded.
     MatchPlayer* profile = nullptr;
     IAnalyticsLog* analytics = nullptr;
     MapMetaSettings settings;

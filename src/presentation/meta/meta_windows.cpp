@@ -228,21 +228,13 @@ Template QuestLineTemplate(Template renewMessage) {
             });
             RectTransform& reward = CreateUIElement(rt, "RewardGroup", r, {130, 50}, {135, -18});
             line->rewardGroup = &reward.gameObject();
-            UIText* rewardText =
+            line->rewardText =
                 AddText(reward.gameObject(), "Reward", "", 17.0f, {0, 0}, {130, 50}, false, kGold);
             Button* get = AddButton(r, "GetButton", "Claim", "button", {135, -16}, {120, 52});
             line->getButton = &get->gameObject();
             OnClick(get, line, &AchievementsLine::GetButton_Click);
             Button* renew = AddButton(r, "RenewButton", "\u21BB", "button_blue", {200, 28}, {40, 40});
             OnClick(renew, line, &AchievementsLine::RenewButton_Click);
-            // The quest is bound after the row is made; its reward text follows on the first frame.
-            Ref<AchievementsLine> lineRef(line);
-            Ref<UIText> textRef(rewardText);
-            TweenExt::DelayAction(&r, 0.0f, [lineRef, textRef] {
-                AchievementsLine* l = lineRef.Get();
-                UIText* t = textRef.Get();
-                if (l && t && l->achievement) t->text = l->achievement->rewardText;
-            });
             return r;
         }};
 }
