@@ -18,6 +18,8 @@
 #include "platform/ui/ui_text.h"
 #include "presentation/effects/rotate_avatar.h"
 #include "presentation/hud/coins_gui_controller.h"
+#include "presentation/meta/map_meta_setup.h"
+#include "presentation/services/login_widgets.h"
 #include "presentation/hud/life_gui_controller.h"
 #include "presentation/popups/gui_controller.h"
 #include "presentation/sound/sound_master.h"
@@ -213,6 +215,10 @@ MapController* BuildMapScene(Runtime& rt, const std::shared_ptr<GameConstructSet
     };
     BuildAvatar(rt, canvas);
     BuildHeader(rt, canvas, gui);
+    // Quests, chests, the timed and daily rewards and the leaderboard down the sides, and the
+    // logged-in player's picture and name at the top right.
+    InstallMapMetaGame(rt, canvas, gui, MatchPlayer::Instance());
+    AddPlayerBadge({&canvas.gameObject()});
 
     // "Play N" enters the next level to play; Enter presses it.
     Button* play = AddPictureButton(rt, canvas.gameObject(), "NextLevelButton", "Play", "button", {260, 84},

@@ -12,6 +12,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/services/login_widgets.h"
 #include "presentation/shell/application_quit.h"
 #include "presentation/sound/sound_master_setup.h"
 #include "presentation/tween/simple_tween.h"
@@ -81,6 +82,8 @@ GameObject& BuildStartScene(Runtime& rt, const std::shared_ptr<GameConstructSet>
         if (q) q->Quit();
     });
     AddSettingsButton(rt, canvas, options, {1.0f, 0.0f}, {-46, 46});
+    // The optional login: "Log in" here, the player's name and picture on the map afterwards.
+    AddLoginButton({&root});
     AddLabel(rt, root, "Hint", "Enter: play    Esc: quit", 20.0f, {0.5f, 0.0f}, {0, 40}, {400, 30});
     return root;
 }
