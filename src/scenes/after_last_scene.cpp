@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
+#include "presentation/effects/scene_buttons.h"
 #include "presentation/sound/sound_master_setup.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "progression/profile/match_player.h"
@@ -36,8 +37,12 @@ void BuildAfterLastScene(Runtime& rt, const std::shared_ptr<GameConstructSet>& l
              {0.5f, 0.5f}, {0, 50}, {520, 50}, true);
     AddLabel(rt, root, "More", "New levels are on their way.", 24.0f, {0.5f, 0.5f}, {0, -10}, {520, 40});
     Button* map = AddPictureButton(rt, root, "MapButton", "Map", "button", {240, 88}, {0.5f, 0.5f}, {0, -140}, 38.0f);
-    auto load = SceneLoadFunction(rt);
-    map->onClick.Add([load] { load(SceneIndex::Map); });
+    // Straight back to the map, without the loading window.
+    auto* home = map->gameObject().AddComponent<GoToHome>();
+    Ref<GoToHome> h(home);
+    map->onClick.Add([h] {
+        if (h) h->MoveToScene();
+    });
     MarkShortcut(map, Key::Enter);
 }
 

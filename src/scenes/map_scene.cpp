@@ -22,6 +22,7 @@
 #include "presentation/services/login_widgets.h"
 #include "presentation/hud/life_gui_controller.h"
 #include "presentation/popups/gui_controller.h"
+#include "presentation/shell/canvas_set_cam.h"
 #include "presentation/sound/sound_master.h"
 #include "presentation/sound/sound_master_setup.h"
 #include "presentation/ui/keyboard_shortcut.h"
@@ -206,6 +207,7 @@ MapController* BuildMapScene(Runtime& rt, const std::shared_ptr<GameConstructSet
 
     Canvas& canvas = CreateCanvas(rt, "MapCanvas", 0);
     canvas.gameObject().AddComponent<StartMapGuiController>();
+    canvas.gameObject().AddComponent<CanvasSetCam>();
     const int levelCount = levels ? levels->LevelCount() : 0;
     MapController& map = BuildMap(rt, canvas, levelCount);
     map.loadScene = SceneLoadFunction(rt);

@@ -10,6 +10,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/object_ref.h"
 
 namespace qv {
 
@@ -32,6 +33,9 @@ public:
     Vector2 referenceResolution{540.0f, 960.0f};
     float matchWidthOrHeight = 0.5f;
     float scaleFactor = 1.0f;  // ConstantPixelSize only
+    // The camera the canvas belongs to. Canvases draw in screen space either way; the camera is
+    // for code that converts between the canvas and the world.
+    Ref<class Camera> worldCamera;
 
     // Screen pixels per canvas unit right now.
     float ScaleFactor() const;
