@@ -124,6 +124,10 @@ std::vector<LevelPlan> MakeLevelPlan() {
         p.goal = n < 11 ? kEarly[static_cast<std::size_t>(i) % 3] : kLater[static_cast<std::size_t>(i) % 4];
         if (n == 11 || n == 12) p.goal = PlanGoal::Raise;
         if (n == 5) p.goal = PlanGoal::PopAll;
+        // Bosses take the targets in turn too, so the sections do not all end alike.
+        static constexpr PlanGoal kBosses[] = {PlanGoal::PopAll, PlanGoal::Collect, PlanGoal::Raise,
+                                               PlanGoal::TopRow};
+        if (p.boss) p.goal = kBosses[static_cast<std::size_t>(p.section) % 4];
         // Timed levels: from level 7, then about every sixth level.
         p.timed = n == 7 || (n > 7 && n % 6 == 1 && !p.boss);
         p.stars = 3 + static_cast<int>(depth * 6.0f);
