@@ -177,6 +177,9 @@ TEST_F(EditorSceneTest, ANewLevelIsWrittenWithTheListAndRemovingTakesItOut) {
     EXPECT_EQ(session->LevelCount(), 2);
     EXPECT_EQ(session->LevelIndex(), 1);
     EXPECT_EQ(Grid()->LcSet, session->Level());
+    // The old level's cells are gone, not left under the new ones.
+    rt.Step(kFrame);
+    EXPECT_EQ(rt.FindObjectsOfType<GridCell>().size(), Grid()->Cells.size());
     ASSERT_TRUE(scene.editor->Save()) << session->Status();
     auto list = LoadLevelListFile(Path("levels.json"), catalog);
     ASSERT_TRUE(list) << list.error();
@@ -192,6 +195,35 @@ TEST_F(EditorSceneTest, ANewLevelIsWrittenWithTheListAndRemovingTakesItOut) {
     EXPECT_EQ(after.value()->GetLevelConstructSet(0)->name, "level_002");
     scene.editor->RemoveLevel();  // the last one stays
     EXPECT_EQ(session->LevelCount(), 1);
+}
+
+TEST_F(EditorSceneTest, TheDescriptionIsTypedAndTheShortcutsWaitMeanwhile) {
+    auto press = [this](Key k) {
+        rt.GetInput().SetKey(k, true);
+        rt.Step(kFrame);
+        rt.GetInput().SetKey(k, false);
+        rt.Step(kFrame);
+    };
+    const std::string before = test::ReadAll(Path("levels/level_001.json"));
+    scene.editor->EditDescription();
+    for (int i = 0; i < 3; ++i) press(Key::Backspace);  // "Pop" is gone, and one more does nothing
+    press(Key::Backspace);
+    rt.GetInput().AddText("S\x01 \xC3\xA9t\xC3\xA9");  // a key letter, a control byte, two-byte letters
+    rt.Step(kFrame);
+    press(Key::Backspace);
+    EXPECT_EQ(scene.editor->DescriptionDraft(), "S \xC3\xA9t");
+    press(Key::Enter);
+    EXPECT_FALSE(scene.editor->EditingDescription());
+    EXPECT_EQ(session->Level()->LevelMission().Description(), "S \xC3\xA9t");
+    EXPECT_EQ(test::ReadAll(Path("levels/level_001.json")), before);  // the typed S saved nothing
+
+    scene.editor->EditDescription();
+    rt.GetInput().AddText("dropped");
+    rt.Step(kFrame);
+    press(Key::Escape);
+    EXPECT_EQ(session->Level()->LevelMission().Description(), "S \xC3\xA9t");
+    scene.editor->Undo();
+    EXPECT_EQ(session->Level()->LevelMission().Description(), "Pop");
 }
 
 TEST_F(EditorSceneTest, EnterStartsATestPlay) {

@@ -43,11 +43,13 @@ void BuildEditorMissionFields(Runtime& rt, GameObject& panel, LevelEditor& edito
     const Vector2 small{kSmall, kSmall};
 
     AddEditorText(rt, panel, "Description",
-                  [session] {
+                  [session, e]() -> std::string {
+                      if (e->EditingDescription()) return e->DescriptionDraft() + "|";
                       return session->Level() ? "\"" + session->Level()->LevelMission().Description() + "\""
                                               : "";
                   },
-                  {700, 40}, {360, s.descriptionY});
+                  {620, 40}, {322, s.descriptionY});
+    AddEditorButton(rt, panel, "Aa", {56, kSmall}, {680, s.descriptionY}, [e] { e->EditDescription(); });
 
     float y = s.limitsY;
     AddEditorText(rt, panel, "Moves",

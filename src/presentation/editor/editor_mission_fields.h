@@ -1,6 +1,6 @@
 #pragma once
-// The mission fields of the edited level: its description (as the level's target names it),
-// moves, time, target kind and target count, each with its step buttons.
+// The mission fields of the edited level: its description (typed after "Aa"), moves, time,
+// target kind and target count, each with its step buttons.
 
 namespace qv {
 

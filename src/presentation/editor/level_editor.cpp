@@ -18,6 +18,14 @@ namespace qv {
 namespace {
 
 constexpr float kScrollSeconds = 0.15f;
+// Room for a sentence or two in the mission window.
+constexpr std::size_t kMaxDescriptionBytes = 160;
+
+// Takes off the last character, however many bytes of UTF-8 it takes.
+void PopCharacter(std::string& text) {
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+    if (!text.empty()) text.pop_back();
+}
 
 // Cells hear the touch pad through a message target; the grid makes plain cells, so the editor
 // gives each one its target (cells reused by a rebuild keep theirs).
@@ -240,8 +248,41 @@ void LevelEditor::Scroll(bool gridUp) {
         grid->MoveStep(gridUp, kScrollSeconds, nullptr);
 }
 
+void LevelEditor::EditDescription() {
+    if (editingDescription_) {
+        EndDescription(true);
+        return;
+    }
+    if (!session || !session->Level()) return;
+    descriptionDraft_ = session->Level()->LevelMission().Description();
+    editingDescription_ = true;
+}
+
+void LevelEditor::EndDescription(bool keep) {
+    editingDescription_ = false;
+    if (!keep) return;
+    const std::string text = descriptionDraft_;
+    Edit([this, text] { session->Level()->LevelMission().SetDescription(text); }, false);
+}
+
+void LevelEditor::TypeDescription(const Input& in) {
+    for (unsigned char c : in.TextTyped()) {
+        if (c >= 0x20 && c != 0x7f) descriptionDraft_ += static_cast<char>(c);
+    }
+    while (descriptionDraft_.size() > kMaxDescriptionBytes) PopCharacter(descriptionDraft_);
+    if (in.GetKeyDown(Key::Backspace)) PopCharacter(descriptionDraft_);
+    if (in.GetKeyDown(Key::Enter))
+        EndDescription(true);
+    else if (in.GetKeyDown(Key::Escape))
+        EndDescription(false);
+}
+
 void LevelEditor::Update() {
     const Input& in = GetRuntime().GetInput();
+    if (editingDescription_) {
+        TypeDescription(in);
+        return;
+    }
     if (in.GetKeyDown(Key::Z)) Undo();
     if (in.GetKeyDown(Key::Y)) Redo();
     if (in.GetKeyDown(Key::S)) Save();

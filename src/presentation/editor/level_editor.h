@@ -7,6 +7,7 @@
 // Enter test-play.
 
 #include <functional>
+#include <string>
 
 #include "platform/component.h"
 #include "platform/event.h"
@@ -17,6 +18,7 @@ namespace qv {
 class EditorSession;
 class GameBoard;
 class GridCell;
+class Input;
 class TouchPad;
 
 // The session must outlive the scene (the editor holds a subscription to it).
@@ -52,6 +54,12 @@ public:
     void AddTime(int seconds);
     void StepTarget(int step);
     void AddTargetCount(int n);
+    // The description is typed: while the draft is open, typed text goes into it, Backspace
+    // takes the last character, Enter (or EditDescription again) keeps it, Escape drops it, and
+    // the other keys do nothing.
+    void EditDescription();
+    bool EditingDescription() const { return editingDescription_; }
+    const std::string& DescriptionDraft() const { return descriptionDraft_; }
 
     // Builds the board again from the level data (after anything but painting).
     void RebuildBoard();
@@ -66,6 +74,11 @@ private:
     void Edit(const std::function<void()>& change, bool rebuild);
 
     void PaintUnderPointer();
+    void TypeDescription(const Input& in);
+    void EndDescription(bool keep);
+
+    bool editingDescription_ = false;
+    std::string descriptionDraft_;
 
     bool stroking_ = false;
     Subscription pointerDown_;
