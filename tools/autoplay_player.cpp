@@ -293,7 +293,11 @@ void AutoPlayer::Feed() {
     }
     if (!ReadyToShoot()) return;
     AimChoice choice = Decide(settings_.allowSwap && !swapped_);
-    if (!choice.valid) return;
+    if (!choice.valid) {
+        ++fruitless_;
+        return;
+    }
+    fruitless_ = 0;
     pending_.clear();
     pendingAt_ = 0;
     if (choice.swapFirst) {

@@ -68,6 +68,10 @@ public:
     AimChoice Decide(bool allowSwap);
 
     const AutoPlayerStats& Stats() const { return stats_; }
+    // No direction has found a landing cell for a long while: the level cannot go on.
+    bool Stuck() const { return fruitless_ >= kStuckDecisions; }
+
+    static constexpr int kStuckDecisions = 60;
 
 private:
     struct Frame {
@@ -87,6 +91,7 @@ private:
     Vector2 lastScreen_;
     bool swapped_ = false;  // the current decision follows a swap: no second one
     int settle_ = 0;
+    int fruitless_ = 0;
     Ref<GridCell> expectedLanding_;
     bool expecting_ = false;
     std::uint64_t shotToken_ = 0;

@@ -50,6 +50,7 @@ AutoplayOutcome AutoplayLevel(const std::shared_ptr<GameConstructSet>& levels, i
         config.levels = levels;
         config.saveData = false;
         LevelScene scene = BuildLevelScene(rt, config);
+        bool stuck = false;
         {
             AutoPlayer player(rt, scene, settings.player);
             HeadlessBackend backend(settings.frameTime);
@@ -58,11 +59,13 @@ AutoplayOutcome AutoplayLevel(const std::shared_ptr<GameConstructSet>& levels, i
                 rt.Step(backend.FrameTime());
                 ++out.frames;
                 if (scene.board->Started() && Finished(scene)) break;
+                if (player.Stuck()) break;
             }
             out.stats = player.Stats();
+            stuck = player.Stuck();
         }
         WinController& w = *scene.winController;
-        out.result = ToString(w.Result());
+        out.result = stuck ? "Stuck" : ToString(w.Result());
         out.won = w.Result() == GameResult::Win;
         out.timed = w.IsTimeLevel();
         out.movesLeft = w.movesRest;

@@ -20,7 +20,9 @@ struct AutoplayRunSettings {
 struct AutoplayOutcome {
     int index = 0;
     unsigned seed = 0;
-    std::string result;  // Win, Loose, PreLoose (moves or time ran out) or None (out of frames)
+    // Win, Loose, PreLoose (moves or time ran out), Stuck (no shot lands anywhere) or None (out
+    // of frames).
+    std::string result;
     bool won = false;
     bool timed = false;
     int movesLeft = 0;
