@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/log.h"
 #include "platform/screen.h"
@@ -77,11 +78,15 @@ Result ParseUiScript(const std::string& text, const std::string& fileName) {
             action.kind = UiAction::Kind::Screenshot;
             if (!v.is_string() || v.get<std::string>().empty()) return fail(key, "expected a file name");
             action.path = v.get<std::string>();
+        } else if (key == "waitObject") {
+            action.kind = UiAction::Kind::WaitObject;
+            if (!v.is_string() || v.get<std::string>().empty()) return fail(key, "expected an object name");
+            action.path = v.get<std::string>();
         } else if (key == "quit") {
             action.kind = UiAction::Kind::Quit;
             if (!v.is_boolean() || !v.get<bool>()) return fail(key, "expected true");
         } else {
-            return fail(key, "unknown action (wait, key, waitKey, press, click, screenshot, quit)");
+            return fail(key, "unknown action (wait, key, waitKey, press, waitObject, click, screenshot, quit)");
         }
         out.push_back(std::move(action));
     }
@@ -120,18 +125,22 @@ bool UiScriptDriver::Feed() {
     }
     if (next_ >= actions_.size()) return false;
     const UiAction& a = actions_[next_];
-    if (a.kind == UiAction::Kind::WaitKey || a.kind == UiAction::Kind::Press) {
-        if (waitKeySince_ < 0.0) waitKeySince_ = now;
-        if (!ShortcutReady(rt_, a.key)) {
-            if (now - waitKeySince_ < kWaitKeySeconds) return true;
+    const bool waitsForKey = a.kind == UiAction::Kind::WaitKey || a.kind == UiAction::Kind::Press;
+    if (waitsForKey || a.kind == UiAction::Kind::WaitObject) {
+        if (waitReadySince_ < 0.0) waitReadySince_ = now;
+        GameObject* found = waitsForKey ? nullptr : rt_.Find(a.path);
+        const bool ready = waitsForKey ? ShortcutReady(rt_, a.key) : found && found->ActiveInHierarchy();
+        if (!ready) {
+            if (now - waitReadySince_ < kWaitReadySeconds) return true;
             failed_ = true;
-            Log::Warn("ui script: key ", static_cast<int>(a.key), " never became ready; going on");
+            Log::Warn("ui script: action ", next_, " never became ready; going on");
         }
-        waitKeySince_ = -1.0;
+        waitReadySince_ = -1.0;
     }
     ++next_;
     switch (a.kind) {
         case UiAction::Kind::WaitKey:
+        case UiAction::Kind::WaitObject:
             break;
         case UiAction::Kind::Wait:
             waitUntil_ = now + a.seconds;

@@ -7,6 +7,8 @@
 //   {"waitKey": "Enter"}     wait until the key would press a button (a window has opened, a scene
 //                            has loaded), at most a minute
 //   {"press": "Enter"}       waitKey, then key: scripts that do not depend on how fast frames are
+//   {"waitObject": "Name"}   wait until an active object of that name exists (a window that opens
+//                            by itself, such as "DailyRewardWindow"), at most a minute
 //   {"click": [x, y]}        press and release the pointer at that share of the screen (0..1, from
 //                            the top-left corner)
 //   {"screenshot": "a.png"}  save the frame as PNG
@@ -25,7 +27,7 @@ namespace qv {
 class Runtime;
 
 struct UiAction {
-    enum class Kind { Wait, Key, WaitKey, Press, Click, Screenshot, Quit };
+    enum class Kind { Wait, Key, WaitKey, Press, WaitObject, Click, Screenshot, Quit };
     Kind kind = Kind::Wait;
     float seconds = 0.0f;
     Key key = Key::Enter;
@@ -48,10 +50,10 @@ public:
 
     // Before each frame. Returns false once every action has been played.
     bool Feed();
-    // A screenshot could not be saved, or a key never became ready.
+    // A screenshot could not be saved, or a key or object never became ready.
     bool Failed() const { return failed_; }
 
-    static constexpr double kWaitKeySeconds = 60.0;
+    static constexpr double kWaitReadySeconds = 60.0;
 
 private:
     Runtime& rt_;
@@ -59,7 +61,7 @@ private:
     Sinks sinks_;
     std::size_t next_ = 0;
     double waitUntil_ = -1.0;
-    double waitKeySince_ = -1.0;
+    double waitReadySince_ = -1.0;
     bool keyHeld_ = false;
     Key heldKey_ = Key::Enter;
     bool pointerHeld_ = false;
