@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/flags.h"
+#include "app/ui_script.h"
 #include "levelplay/board/game_board.h"
 #include "levelplay/board/game_events.h"
 #include "levelplay/data/level_loader.h"
@@ -28,7 +29,8 @@ namespace qv {
 
 namespace {
 
-constexpr const char* kUsage = "usage: qvbubbles edit [--catalog FILE] [--level N] [FILE]";
+constexpr const char* kUsage =
+    "usage: qvbubbles edit [--catalog FILE] [--level N] [--ui-script FILE.json] [FILE]";
 
 std::vector<FlagSpec> EditFlags() {
     return {
@@ -38,6 +40,8 @@ std::vector<FlagSpec> EditFlags() {
         {"--screenshot", "FILE.png", "save one frame as PNG"},
         {"--screenshot-after", "SECONDS", "when to save it (default 1)"},
         {"--quit-after", "SECONDS", "close the editor after that long"},
+        {"--ui-script", "FILE.json",
+         "play keys, clicks and screenshots from the first frame (as the game's flag)"},
         {"--no-sound", "", "accepted for symmetry with the game; the editor is silent"},
     };
 }
@@ -49,6 +53,7 @@ struct EditOptions {
     std::string screenshotPath;
     double screenshotAfter = 1.0;
     double quitAfter = -1.0;
+    std::vector<UiAction> uiScript;
 };
 
 int Fail(const std::string& message) {
@@ -74,6 +79,14 @@ bool ParseEditArgs(const std::vector<std::string>& args, EditOptions& o, std::st
     o.level = static_cast<int>(level);
     o.catalog = flags.Get("--catalog");
     o.screenshotPath = flags.Get("--screenshot");
+    if (flags.Has("--ui-script")) {
+        auto script = LoadUiScriptFile(flags.Get("--ui-script"));
+        if (!script) {
+            error = script.error();
+            return false;
+        }
+        o.uiScript = std::move(script.value());
+    }
     if (!flags.Positional().empty()) o.file = flags.Positional()[0];
     Log::SetDebugEnabled(flags.Has("--log"));
     return true;
@@ -109,10 +122,28 @@ int RunEditorWindow(Runtime& rt, const EditOptions& o) {
     rt.LoadSceneNow(kEditorSceneIndex);
     bool shotTaken = o.screenshotPath.empty();
     int status = 0;
+    SdlBackend* window = backend.get();
+    std::string pendingShot;
+    UiScriptDriver::Sinks sinks;
+    sinks.pointer = [window](bool down, Vector2 screen) { window->PushPointer(screen, down); };
+    sinks.key = [window](Key key, bool down) { window->PushKey(key, down); };
+    sinks.screenshot = [&pendingShot](const std::string& path) {
+        pendingShot = path;
+        return true;
+    };
+    UiScriptDriver ui(rt, o.uiScript, sinks);
     while (!rt.QuitRequested()) {
+        ui.Feed();
         if (!backend->BeginFrame(rt)) break;
         rt.Step(backend->FrameTime());
         double now = rt.GetTime().unscaledTime;
+        if (!pendingShot.empty()) {
+            if (!backend->SaveScreenshot(pendingShot, error)) {
+                std::fprintf(stderr, "qvbubbles edit: %s\n", error.c_str());
+                status = 1;
+            }
+            pendingShot.clear();
+        }
         if (!shotTaken && now >= o.screenshotAfter) {
             shotTaken = true;
             if (backend->SaveScreenshot(o.screenshotPath, error)) {
@@ -126,6 +157,7 @@ int RunEditorWindow(Runtime& rt, const EditOptions& o) {
         if (o.quitAfter >= 0 && now >= o.quitAfter) break;
     }
     SetAudioDevice(nullptr);
+    if (ui.Failed()) status = 1;
     return status;
 }
 #endif

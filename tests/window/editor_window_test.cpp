@@ -45,37 +45,83 @@ Counts Count(const FrameImage& img, double fromY, double toY) {
     return n;
 }
 
-TEST(EditorWindow, ShowsTheLevelAndThePanelAndWritesNothing) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+// The shipped catalog and first level in a list of their own; returns the folder.
+std::string MakeContent() {
     namespace fs = std::filesystem;
     const std::string content = EditorTemp("content");
     fs::remove_all(content);
-    // The shipped catalog and first level, in a list of their own.
     fs::create_directories(content + "/levels");
     fs::copy_file(std::string(QV_SOURCE_CONTENT) + "/catalog.json", content + "/catalog.json");
-    const std::string level = content + "/levels/level_001.json";
-    fs::copy_file(std::string(QV_SOURCE_CONTENT) + "/levels/level_001.json", level);
+    fs::copy_file(std::string(QV_SOURCE_CONTENT) + "/levels/level_001.json",
+                  content + "/levels/level_001.json");
     std::ofstream(content + "/levels.json") << R"({"levels": ["levels/level_001.json"]})";
-    const std::string before = Slurp(level);
-    const std::string shot = EditorTemp("editor.png");
+    return content;
+}
+
+int RunEditor(const std::string& content, const std::string& args) {
     std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 720x1280x24' " +
-                      std::string(QV_BINARY) + " edit '" + content + "/levels.json' --screenshot '" + shot +
-                      "' --screenshot-after 1 --quit-after 1.2 >/dev/null 2>&1";
+                      std::string(QV_BINARY) + " edit '" + content + "/levels.json' " + args +
+                      " >/dev/null 2>&1";
     int rc = std::system(cmd.c_str());
-    const std::string after = Slurp(level);
-    fs::remove_all(content);
-    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << cmd;
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+FrameImage LoadShot(const std::string& path) {
     FrameImage img;
     std::string error;
-    ASSERT_TRUE(LoadPngImage(shot, img, error)) << error;
+    EXPECT_TRUE(LoadPngImage(path, img, error)) << error;
+    std::filesystem::remove(path);
+    return img;
+}
+
+class EditorWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+        content = MakeContent();
+        level = content + "/levels/level_001.json";
+    }
+    void TearDown() override { std::filesystem::remove_all(content); }
+    std::string content, level;
+};
+
+TEST_F(EditorWindow, ShowsTheLevelAndThePanelAndWritesNothing) {
+    const std::string before = Slurp(level);
+    const std::string shot = EditorTemp("editor.png");
+    ASSERT_EQ(RunEditor(content, "--screenshot '" + shot + "' --screenshot-after 1 --quit-after 1.2"), 0);
+    FrameImage img = LoadShot(shot);
     ASSERT_GT(img.width, 100);
     // The level's bubbles at the top, the panel with the palette at the bottom.
     EXPECT_GT(Count(img, 0.05, 0.3).vivid, 20000);
-    Counts panel = Count(img, 0.67, 1.0);
-    EXPECT_GT(panel.dark, img.width * img.height / 10);
+    EXPECT_GT(Count(img, 0.67, 1.0).dark, img.width * img.height / 10);
     EXPECT_GT(Count(img, 0.67, 0.72).vivid, 2000);
-    EXPECT_EQ(after, before);
-    fs::remove(shot);
+    EXPECT_EQ(Slurp(level), before);
+}
+
+// Real clicks: the second bubble kind of the palette onto the first ceiling cell, Save; then a
+// test-play with Enter and back with Escape.
+TEST_F(EditorWindow, PaintsSavesAndTestPlaysWithRealInput) {
+    const std::string play = EditorTemp("play.png"), back = EditorTemp("back.png");
+    const std::string script = EditorTemp("script.json");
+    std::ofstream(script) << R"([{"wait": 0.8}, {"click": [0.2083, 0.6953]}, {"wait": 0.2},
+        {"click": [0.0556, 0.1116]}, {"wait": 0.2}, {"click": [0.9111, 0.9336]}, {"wait": 0.3},
+        {"key": "Enter"}, {"wait": 1.5}, {"screenshot": ")" +
+                                 play + R"("},
+        {"key": "Escape"}, {"wait": 1.0}, {"screenshot": ")" +
+                                 back + R"("}])";
+    ASSERT_EQ(RunEditor(content, "--ui-script '" + script + "' --quit-after 4.6"), 0);
+    std::filesystem::remove(script);
+
+    const std::string saved = Slurp(level);
+    EXPECT_NE(saved.find(R"({"row":2,"column":0,"gridObjects":[{"id":11}]})"), std::string::npos) << saved;
+    FrameImage inPlay = LoadShot(play), inEditor = LoadShot(back);
+    ASSERT_GT(inPlay.width, 100);
+    ASSERT_EQ(inEditor.width, inPlay.width);
+    // In play the panel is gone and the launcher holds a bubble; back in the editor the panel is.
+    const int panelDark = Count(inEditor, 0.67, 1.0).dark;
+    EXPECT_GT(panelDark, inEditor.width * inEditor.height / 10);
+    EXPECT_LT(Count(inPlay, 0.67, 1.0).dark, panelDark / 2);
+    EXPECT_GT(Count(inPlay, 0.8, 1.0).vivid, 1000);
 }
 
 }  // namespace

@@ -3,20 +3,26 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
+#include "platform/sprite_lookup.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_image.h"
 #include "presentation/editor/editor_ui.h"
 
 namespace qv {
 
 namespace {
-constexpr Vector2 kButtonSize{220.0f, 52.0f};
+constexpr Vector2 kButtonSize{236.0f, 48.0f};
+// Middle left: below the rows of most levels, above the launcher and the booster buttons.
+constexpr Vector2 kButtonCentre{kButtonSize.x / 2.0f + 10.0f, 560.0f};
+constexpr const char* kPicture = "button_blue";
 }  // namespace
 
 void TestPlayReturn::Update() {
     const bool inEditor = GetRuntime().ActiveSceneIndex() == editorSceneIndex;
     if (GameObject* b = button.Get(); b && b->ActiveSelf() == inEditor) b->SetActive(!inEditor);
+    if (UIImage* i = image.Get(); i && !i->sprite && !inEditor) i->sprite = LookupSprite(kPicture);
     if (!inEditor && GetRuntime().GetInput().GetKeyDown(Key::Escape) && backToEditor) backToEditor();
 }
 
@@ -27,14 +33,14 @@ TestPlayReturn& CreateTestPlayReturn(Runtime& rt, int editorSceneIndex, std::fun
     back->editorSceneIndex = editorSceneIndex;
     back->backToEditor = backToEditor;
 
-    // Above every window of the level, in the top-left corner below the header's coins.
+    // Above every window of the level.
     Canvas& canvas = CreateCanvas(rt, "TestPlayReturnCanvas", 100);
     canvas.referenceResolution = {720.0f, 1280.0f};
     rt.KeepAlive(&canvas.gameObject());
-    Button& button =
-        AddEditorButton(rt, canvas.gameObject(), "Back to editor", kButtonSize,
-                        {kButtonSize.x / 2.0f + 12.0f, 1280.0f - 130.0f}, std::move(backToEditor));
+    Button& button = AddEditorButton(rt, canvas.gameObject(), "Back to editor", kButtonSize, kButtonCentre,
+                                     std::move(backToEditor), kPicture);
     back->button = &button.gameObject();
+    back->image = button.gameObject().GetComponent<UIImage>();
     return *back;
 }
 

@@ -11,12 +11,15 @@
 namespace qv {
 
 class Runtime;
+class UIImage;
 
 class TestPlayReturn final : public Component {
 public:
     int editorSceneIndex = -1;
     std::function<void()> backToEditor;
     Ref<GameObject> button;  // shown outside the editor only
+    // The button is made before the pictures can be painted; it finds its picture when first shown.
+    Ref<UIImage> image;
 
 protected:
     void Update() override;
