@@ -37,7 +37,7 @@ const std::vector<Command>& Commands() {
          "sim --level N|FILE.json [--index K] [--catalog FILE.json] [--seed N] [--script FILE.json]\n"
          "                     [--data-dir DIR] [--frame-time 0.0285] [--max-frames N] [--clock STAMP]",
          RunSimCommand},
-        {"edit", "edit [--catalog FILE] [--level N] [FILE]", RunEditCommand},
+        {"edit", "edit [--catalog FILE] [--level N] [--ui-script FILE.json] [FILE]", RunEditCommand},
     };
     return commands;
 }
