@@ -56,6 +56,7 @@ TEST_F(AlmostVideoTest, MovesOnlyForAVideoWatchedToTheEnd) {
     ASSERT_EQ(windows.context->ads, services.ads) << "the windows use the program's service";
     AlmoustWindowControllerVideo* almost = Almost();
     ASSERT_NE(almost, nullptr);
+    const int offered = almost->moves;
 
     almost->Play_Click();
     ASSERT_NE(Video(), nullptr);
@@ -72,7 +73,7 @@ TEST_F(AlmostVideoTest, MovesOnlyForAVideoWatchedToTheEnd) {
     ASSERT_NE(Video(), nullptr);
     Video()->Close();
     Seconds(0.2f);
-    EXPECT_EQ(win->movesRest, almost->moves);
+    EXPECT_EQ(win->movesRest, offered);
     EXPECT_EQ(analytics.Events(), (std::vector<AnalyticsEventRecord>{{"RW_Moves_5", {{"type", "Reward"}}}}));
 }
 

@@ -18,7 +18,7 @@ public:
 
     std::string name = "rewardedad";
     std::string adUnitIdAndroid = "ca-app-pub-3940256099942544/5224354917";
-    std::string adUnitIdIOS = "ca-app-pub-3940256099942544/1712485313";
+    std::string adUnitIdIOS;  // kept for the phone build; never used here
     bool customRewardedAdRequest = false;
 
     RewardAd() = default;
