@@ -25,6 +25,7 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2 || exit 1; done
+	@bash bench/measure_game.sh $(BUILD_DIR)
 
 # The program, its levels, desktop entry and icon under PREFIX (DESTDIR is honoured too).
 PREFIX ?= /usr/local
@@ -50,8 +51,8 @@ fuzz:
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize build-fuzz
 
-# The shipped levels against their difficulty plan: each auto-played with eight seeds on every core;
+# The shipped levels against their difficulty plan: each auto-played with 24 seeds on every core;
 # fails when a level's win rate leaves its band. docs/levels.md keeps the last table.
 .PHONY: levels-check
 levels-check: build
-	./$(BUILD_DIR)/qvbubbles autoplay --level all --seeds 8 --check-plan --markdown
+	./$(BUILD_DIR)/qvbubbles autoplay --level all --check-plan --markdown

@@ -155,14 +155,15 @@ std::string ReadBytes(const std::string& path) {
     return s.str();
 }
 
-std::string ShippedLevel(int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/levels/level_%03d.json", number);
-    return std::string(QV_SOURCE_CONTENT) + name;
-}
-
-std::string WinningLevel() {
-    return ShippedLevel(13);
+std::string WinningLevel(const TempFolder& folder) {
+    // A cluster of one colour: the first straight shot clears it.
+    return folder.Write("winning_level.json", R"({"vertSize": 8, "horSize": 7, "backGroundNumber": 0,
+  "levelMission": {"description": "Pop all", "gameTargetID": 400001, "gameTargetCount": 0, "movesConstrain": 5},
+  "cells": [
+    {"row": 2, "column": 2, "gridObjects": [{"id": 10}]}, {"row": 2, "column": 3, "gridObjects": [{"id": 10}]},
+    {"row": 2, "column": 4, "gridObjects": [{"id": 10}]}, {"row": 3, "column": 2, "gridObjects": [{"id": 10}]},
+    {"row": 3, "column": 3, "gridObjects": [{"id": 10}]}, {"row": 4, "column": 3, "gridObjects": [{"id": 10}]}
+  ]})");
 }
 
 std::string LosingLevel(const TempFolder& folder) {

@@ -64,9 +64,8 @@ StoredProfile ReadStore(const std::string& dataDir);
 std::vector<std::string> FilesStartingWith(const std::string& folder, const std::string& prefix);
 std::string ReadBytes(const std::string& path);
 
-std::string ShippedLevel(int number);
-// A level that one straight shot wins, and one that its only move loses.
-std::string WinningLevel();
+// A level that one straight shot wins, and one that its only move loses, written into `folder`.
+std::string WinningLevel(const TempFolder& folder);
 std::string LosingLevel(const TempFolder& folder);
 std::string StraightShotScript(const TempFolder& folder);
 

@@ -28,7 +28,7 @@ struct Acknowledged {
 TEST(GameKilled, EveryStartFindsASoundStoreWithNothingAcknowledgedLost) {
     TempFolder files;
     std::string data = files.File("data");
-    std::string loss = LosingLevel(files), shot = StraightShotScript(files);
+    std::string win = WinningLevel(files), loss = LosingLevel(files), shot = StraightShotScript(files);
     std::mt19937 rng(20261223);
     Acknowledged ack;
     double runSeconds = 0;
@@ -37,19 +37,10 @@ TEST(GameKilled, EveryStartFindsASoundStoreWithNothingAcknowledgedLost) {
     for (int round = 0; round < kRounds; ++round) {
         bool losing = round % 4 == 3;
         int index = losing ? kLosingIndex : round % 3;
-        std::vector<std::string> args{"sim",
-                                      "--level",
-                                      losing ? loss : WinningLevel(),
-                                      "--index",
-                                      std::to_string(index),
-                                      "--script",
-                                      shot,
-                                      "--data-dir",
-                                      data,
-                                      "--seed",
-                                      "4",
-                                      "--clock",
-                                      "01/01/2026 12:00:00"};
+        std::vector<std::string> args{
+            "sim",      "--level", losing ? loss : win,  "--index", std::to_string(index),
+            "--script", shot,      "--data-dir",         data,      "--seed",
+            "4",        "--clock", "01/01/2026 12:00:00"};
         RunOptions o;
         bool finish = round % 6 == 0;
         if (!finish) {

@@ -23,7 +23,7 @@ protected:
 
     GameRun Win(int index, const RunOptions& o = {}, std::vector<std::string> more = {}) {
         std::vector<std::string> args{
-            "sim",      "--level", WinningLevel(),       "--index", std::to_string(index),
+            "sim",      "--level", WinningLevel(files),  "--index", std::to_string(index),
             "--script", shot,      "--data-dir",         data,      "--seed",
             "4",        "--clock", "01/01/2026 12:00:00"};
         args.insert(args.end(), more.begin(), more.end());

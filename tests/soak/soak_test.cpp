@@ -22,6 +22,12 @@ namespace qv {
 namespace {
 
 constexpr int kDefaultRounds = 4;
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory back in quarantine, so resident memory says nothing there.
+constexpr bool kResidentMemoryMeansSomething = false;
+#else
+constexpr bool kResidentMemoryMeansSomething = true;
+#endif
 // Allocator pages may still move a little between rounds; a leak of a level's board per round
 // (tens of kilobytes at least, times every level) shows well above this.
 constexpr long kSteadyGrowthLimitKb = 2048;
@@ -95,9 +101,11 @@ TEST(Soak, MemoryStaysFlatOverManyLevelsOfShots) {
     }
     std::remove(script.c_str());
     EXPECT_GT(shots, played * 5) << "the levels were hardly played";
-    EXPECT_LE(highest - afterFirstRound, kSteadyGrowthLimitKb)
-        << "resident memory grew from " << afterFirstRound << " KB after the first round to " << highest
-        << " KB";
+    if (kResidentMemoryMeansSomething) {
+        EXPECT_LE(highest - afterFirstRound, kSteadyGrowthLimitKb)
+            << "resident memory grew from " << afterFirstRound << " KB after the first round to " << highest
+            << " KB";
+    }
 }
 
 }  // namespace
