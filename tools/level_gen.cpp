@@ -47,7 +47,7 @@ int RoundLimit(bool timed, double value) {
 // The band the tuning aims at: one run inside the plan's band where it is wide enough, so that a
 // small change of the game's random draws does not push the level straight out of it.
 std::pair<float, float> InnerBand(const LevelPlan& p, int runs) {
-    const float margin = 1.0f / static_cast<float>(runs);
+    const float margin = std::max(0.06f, 1.0f / static_cast<float>(runs));
     float lo = p.minWinRate + margin, hi = p.maxWinRate >= 1.0f ? 1.0f : p.maxWinRate - margin;
     if (lo > hi) return {p.minWinRate, p.maxWinRate};
     return {lo, hi};

@@ -20,8 +20,8 @@ class GameObjectsSet;
 
 struct LevelGenSettings {
     std::uint64_t seed = 1;
-    int measureSeeds = 8;  // auto-player runs per board and per tuning round (seeds 1..K)
-    int workers = 0;       // child processes at once; 0 = every core
+    int measureSeeds = kPlanSeeds;  // auto-player runs per board and per tuning round (seeds 1..K)
+    int workers = 0;                // child processes at once; 0 = every core
     int boardAttempts = 10;
     int tuneRounds = 10;
     int firstLevels = kPlannedLevels;  // only the first N plan entries (for quick tries)

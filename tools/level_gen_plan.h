@@ -51,6 +51,8 @@ struct LevelPlan {
 
 inline constexpr int kPlannedLevels = 140;
 inline constexpr int kSectionLength = 20;
+// Auto-player runs (seeds 1..K) each level is tuned and checked with.
+inline constexpr int kPlanSeeds = 24;
 
 std::vector<LevelPlan> MakeLevelPlan();
 const char* ToString(PlanGoal goal);

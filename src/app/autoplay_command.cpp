@@ -74,7 +74,7 @@ std::string Fixed(double v, int digits) {
 
 int RunAutoplayCommand(const std::vector<std::string>& args) {
     Flags flags({{"--level", "N|A-B|all|FILE.json", "shipped level number(s) or a level file"},
-                 {"--seeds", "K", "runs per level, seeds 1..K (default 8)"},
+                 {"--seeds", "K", "runs per level, seeds 1..K (default 8; 24 with --check-plan)"},
                  {"--jobs", "N", "child processes at once (default: every core)"},
                  {"--catalog", "FILE.json", "object catalog (default: the shipped one)"},
                  {"--levels", "FILE.json", "level list (default: the shipped one)"},
@@ -88,6 +88,7 @@ int RunAutoplayCommand(const std::vector<std::string>& args) {
         return Fail(error);
     if (!flags.Positional().empty()) return Fail("unexpected argument '" + flags.Positional()[0] + "'");
     if (!flags.Has("--level")) return Fail("--level is required (N, A-B, all or a level file)");
+    if (!flags.Has("--seeds") && flags.Has("--check-plan")) seeds = kPlanSeeds;
     if (seeds < 1 || seeds > 1000) return Fail("flag --seeds must be from 1 to 1000");
     if (flags.Has("--jobs") && (jobsFlag < 1 || jobsFlag > 256))
         return Fail("flag --jobs must be from 1 to 256");

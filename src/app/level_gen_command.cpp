@@ -24,12 +24,12 @@ int RunLevelGenCommand(const std::vector<std::string>& args) {
     Flags flags({{"--seed", "N", "seed of the boards (default 1)"},
                  {"--out", "FILE.json", "level list to write; the levels go to levels/ beside it"},
                  {"--catalog", "FILE.json", "object catalog (default: the shipped one)"},
-                 {"--seeds", "K", "auto-player runs per board and tuning round (default 8)"},
+                 {"--seeds", "K", "auto-player runs per board and tuning round (default 24)"},
                  {"--jobs", "N", "child processes at once (default: every core)"},
                  {"--first", "N", "only the first N levels of the plan (default all 140)"},
                  {"--quiet", "", "no progress lines"}});
     std::string error;
-    long long seed = 1, seeds = 8, jobs = 0, first = kPlannedLevels;
+    long long seed = 1, seeds = kPlanSeeds, jobs = 0, first = kPlannedLevels;
     if (!flags.Parse(args, error) || !flags.GetInt("--seed", seed, error) ||
         !flags.GetInt("--seeds", seeds, error) || !flags.GetInt("--jobs", jobs, error) ||
         !flags.GetInt("--first", first, error))
