@@ -9,6 +9,7 @@
 #include "presentation/services/ads_control.h"
 #include "presentation/services/local_ad_screen.h"
 #include "presentation/services/services_setup.h"
+#include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/almoust_window_controller_video.h"
 #include "presentation/windows/level_windows_setup.h"
 #include "tests/presentation/hud_fixture.h"
@@ -75,6 +76,20 @@ TEST_F(AlmostVideoTest, MovesOnlyForAVideoWatchedToTheEnd) {
     Seconds(0.2f);
     EXPECT_EQ(win->movesRest, offered);
     EXPECT_EQ(analytics.Events(), (std::vector<AnalyticsEventRecord>{{"RW_Moves_5", {{"type", "Reward"}}}}));
+}
+
+TEST_F(AlmostVideoTest, TheBackKeyUnderAVideoLeavesTheVideoNotTheOffer) {
+    AlmoustWindowControllerVideo* almost = Almost();
+    ASSERT_NE(almost, nullptr);
+    const GameResult before = win->Result();
+    almost->Play_Click();
+    ASSERT_NE(Video(), nullptr);
+    // What the scene's back key does first: press the Escape button of the newest window.
+    EXPECT_EQ(PressShortcut(rt, Key::Escape), ShortcutResult::Pressed);
+    Seconds(0.2f);
+    EXPECT_EQ(Video(), nullptr);
+    EXPECT_EQ(Almost(), almost) << "the offer beneath was not given up";
+    EXPECT_EQ(win->Result(), before);
 }
 
 }  // namespace

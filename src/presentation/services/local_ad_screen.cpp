@@ -12,6 +12,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/popups/pop_ups_controller.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/window_templates.h"
 
@@ -51,6 +52,10 @@ LocalAdScreen& LocalAdScreen::Open(Runtime& rt, Kind kind, float seconds, int so
     RectTransform& escape = CreateUIElement(rt, "BackKey", root, {0, 0});
     Button* escapeButton = escape.gameObject().AddComponent<Button>();
     MarkShortcut(escapeButton, Key::Escape);
+
+    // Counts as the newest open window, so keys reach only its own marked buttons and never a
+    // window or screen beneath it.
+    root.AddComponent<PopUpsController>()->ShowWindow(false);
 
     auto* screen = root.AddComponent<LocalAdScreen>();
     screen->kind = kind;

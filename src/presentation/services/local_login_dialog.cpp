@@ -9,6 +9,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/popups/pop_ups_controller.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/window_templates.h"
 
@@ -83,6 +84,10 @@ LocalLoginDialog& LocalLoginDialog::Open(Runtime& rt, const std::string& suggest
     // Marked too, so that the scene's back key presses Cancel instead of leaving the scene.
     MarkShortcut(ok, Key::Enter);
     MarkShortcut(cancel, Key::Escape);
+
+    // Counts as the newest open window, so keys reach only its own marked buttons and never a
+    // window or screen beneath it.
+    root.AddComponent<PopUpsController>()->ShowWindow(false);
 
     auto* dialog = root.AddComponent<LocalLoginDialog>();
     dialog->name_ = TidyDisplayName(suggestedName);
