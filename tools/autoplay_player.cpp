@@ -390,7 +390,7 @@ AimChoice AutoPlayer::Decide(bool allowSwap) {
 
     // Neighbouring directions with the same outcome form a run; aim at the middle of the best,
     // longest one so a tiny difference in the finger cannot change the landing cell.
-    std::size_t bestStart = 0, bestLen = 0;
+    std::size_t bestLen = 0;
     float bestValue = -std::numeric_limits<float>::infinity();
     for (int swap = 0; swap < 2; ++swap) {
         std::vector<const Candidate*> line;
@@ -415,12 +415,10 @@ AimChoice AutoPlayer::Decide(bool allowSwap) {
                 best.value = mid.value;
                 best.landing = mid.landing;
                 best.cleared = mid.cleared;
-                bestStart = i;
             }
             i = j;
         }
     }
-    (void)bestStart;
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     ++stats_.decisions;
