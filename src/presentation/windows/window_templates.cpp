@@ -57,6 +57,13 @@ void OnClick(Button* button, W* window, void (W::*action)()) {
     });
 }
 
+// Shops rise from below the screen to its middle and drop back out of sight.
+void SlideUpFromBelow(WindowParts::Frame& f) {
+    f.fader->winOptions = WindowOpions(MoveAnim{Position::Center, 0.3f}, MoveAnim{Position::AsIs, 0.25f});
+    f.fader->winOptions.instantiatePosition = Position::MiddleBottomOut;
+    f.fader->winOptions.inEase = EaseAnim::EaseOutCubic;
+}
+
 UIImage* Card(GameObject& panel, Vector2 position, Vector2 size) {
     UIImage* card = WindowParts::AddImage(panel, "Card", "panel", position, size, kCardTint);
     card->raycastTarget = false;
@@ -355,10 +362,7 @@ Template ShopLifeWindowTemplate(std::shared_ptr<LevelWindowContext> context) {
             auto& w = Root<ShopLifeWindowController>(parent, "ShopLifeWindow");
             w.context = context;
             Frame f = BuildFrame(&w.gameObject(), "Shop", {440, 460}, "Coin shop");
-            f.fader->winOptions =
-                WindowOpions(MoveAnim{Position::Center, 0.3f}, MoveAnim{Position::AsIs, 0.25f});
-            f.fader->winOptions.instantiatePosition = Position::MiddleBottomOut;
-            f.fader->winOptions.inEase = EaseAnim::EaseOutCubic;
+            SlideUpFromBelow(f);
             GameObject& p = f.panel->gameObject();
             Card(p, {0, 40}, {380, 200});
             AddImage(p, "CoinIcon", "overlay_star", {-70, 100}, {56, 56}, kGold);
@@ -384,10 +388,7 @@ Template LifeShopWindowTemplate(std::shared_ptr<LevelWindowContext> context, IMe
             buy->analytics = context ? context->analytics : nullptr;
             w.buyLife = buy;
             Frame f = BuildFrame(&w.gameObject(), "Shop", {440, 500}, "Lives");
-            f.fader->winOptions =
-                WindowOpions(MoveAnim{Position::Center, 0.3f}, MoveAnim{Position::AsIs, 0.25f});
-            f.fader->winOptions.instantiatePosition = Position::MiddleBottomOut;
-            f.fader->winOptions.inEase = EaseAnim::EaseOutCubic;
+            SlideUpFromBelow(f);
             GameObject& p = f.panel->gameObject();
             Card(p, {0, 70}, {380, 190});
             AddImage(p, "Heart", "life_heart", {-60, 110}, {70, 70});
