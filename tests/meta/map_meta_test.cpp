@@ -160,6 +160,18 @@ TEST_F(MapMetaTest, QuestListBadgeAndClaimingTwice) {
     EXPECT_FALSE(line->rewardGroup->ActiveSelf());
 }
 
+TEST_F(MapMetaTest, ClaimingTheWholeListOpensTheQuestChest) {
+    MapMetaGame game = OpenMap();
+    const auto list = game.quests->Achievements();
+    ASSERT_EQ(list.size(), 5u);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        while (!list[i]->TargetAchieved()) list[i]->IncCurrentCount();
+        list[i]->OnGetRewardEvent();
+        Seconds(0.5f);
+        EXPECT_EQ(Window<QuestChestWindowController>() != nullptr, i + 1 == list.size()) << i;
+    }
+}
+
 TEST_F(MapMetaTest, RenewAsksFirstAndSwapsOnYes) {
     MapMetaGame game = OpenMap();
     Tap(game.questsButton);

@@ -25,6 +25,7 @@
 #include "progression/leaderboard/leaderboard.h"
 #include "progression/leaderboard/score_manager.h"
 #include "progression/profile/match_player.h"
+#include "progression/quests/achievement.h"
 #include "progression/quests/achievements_controller.h"
 #include "progression/quests/authored_quests.h"
 
@@ -204,6 +205,23 @@ void InstallButtons(Runtime& rt, const MapMetaContext& c, MapMetaGame& game) {
     game.leaderboardButton = top.button;
 }
 
+// The quest chest is the prize for a whole list: it opens when the last quest in play is claimed.
+void OpenQuestChestWhenListIsClaimed(const MapMetaContext& c, const MapMetaGame& game) {
+    Ref<AchievementsController> manager(game.quests);
+    Ref<GuiController> gui(c.gui);
+    const Template chest = QuestChestWindowTemplate();
+    for (Achievement* quest : game.quests->gameObject().GetComponentsInChildren<Achievement>(true)) {
+        quest->RewardReceivedEvent.Add([manager, gui, chest] {
+            AchievementsController* m = manager.Get();
+            GuiController* g = gui.Get();
+            if (!m || !g || m->Achievements().empty()) return;
+            for (const Achievement* q : m->Achievements())
+                if (!q->RewardReceived()) return;
+            g->ShowPopUp(chest);
+        });
+    }
+}
+
 }  // namespace
 
 MapMetaGame InstallMapMetaGame(const MapMetaContext& context) {
@@ -215,6 +233,7 @@ MapMetaGame InstallMapMetaGame(const MapMetaContext& context) {
     Runtime& rt = *context.runtime;
     InstallControllers(rt, context, game);
     InstallButtons(rt, context, game);
+    OpenQuestChestWhenListIsClaimed(context, game);
     if (GuiController* gui = context.gui) {
         for (const Template& t : {QuestsWindowTemplate(), LevelChestWindowTemplate(context.analytics),
                                   StarChestWindowTemplate(), QuestChestWindowTemplate(),
