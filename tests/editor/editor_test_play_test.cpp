@@ -55,6 +55,8 @@ TEST_F(EditorTestPlay, PlaysTheEditedLevelAndComesBackWithTheEditsKept) {
     ASSERT_NE(board->CurrentGrid(), nullptr);
     EXPECT_EQ(board->CurrentGrid()->LcSet, session->Level());
 
+    // A moment of play first: the header's score counter runs for half a second after the start.
+    for (int i = 0; i < 35; ++i) rt.Step(kFrame);
     Key(Key::Escape);
     ASSERT_EQ(rt.ActiveSceneIndex(), kEditorSceneIndex);
     EXPECT_EQ(GameBoard::GMode, GameMode::Edit);
