@@ -23,6 +23,10 @@ if command -v xvfb-run >/dev/null 2>&1; then
     echo "level scene, $renderer: $line"
     line=$(x env SDL_RENDER_DRIVER=$renderer "$game" --no-sound --bench-frames 300 --data-dir "$work/t-$renderer" | grep '^frames:')
     echo "start scene, $renderer: $line"
+    # Enter on the title opens the map: most of the 900 frames are the map, its loading included.
+    line=$(x env SDL_RENDER_DRIVER=$renderer "$game" --no-sound --ui-script "$scenes/to_map.json" --bench-frames 900 \
+             --data-dir "$work/map-$renderer" | grep '^frames:')
+    echo "map scene (after the title), $renderer: $line"
   done
   # Start-up to the first frame and out again, the X server's own start excluded by timing inside it.
   for i in 1 2 3 4 5; do
