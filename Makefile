@@ -32,7 +32,8 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in their own build folder.
+# The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in their own build folder
+# (g++ brings their run-time libraries with it, so the set-up needs nothing more).
 sanitize: setup
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
