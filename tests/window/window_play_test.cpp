@@ -24,6 +24,21 @@ void Write(const std::string& path, const std::string& text) { std::ofstream(pat
 
 bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
+// A content folder whose one level is the lesson that one straight shot bursts whole, whatever the
+// colours (the shipped list has other levels in its place).
+std::string OneShotContent() {
+    static const std::string dir = [] {
+        std::string d = ::testing::TempDir() + "qv_window_one_shot_content";
+        const std::string source = QV_SOURCE_CONTENT;
+        std::system(("rm -rf '" + d + "' && mkdir -p '" + d + "' && cp '" + source + "/catalog.json' '" + d +
+                     "/' && cp '" + source + "/../tests/behaviours/levels/level_013.json' '" + d + "/one_shot.json'")
+                        .c_str());
+        std::ofstream(d + "/levels.json") << R"({"levels": ["one_shot.json"], "unLimited": false})";
+        return d;
+    }();
+    return dir;
+}
+
 // Runs the game binary under its own X server; returns the exit status.
 int RunGame(const std::string& args, const std::string& env = "", bool sound = false) {
     std::string dataDir = Temp("data");
@@ -70,14 +85,15 @@ protected:
     }
 };
 
-// Level 13 is built so that one straight shot bursts everything, whatever the colours.
+// The one-shot level: one straight shot bursts a large group.
 TEST_F(WindowPlay, ScriptedShotBurstsAGroupInTheRealWindow) {
     std::string script = Temp("straight.json");
     Write(script, R"([{"angle": 90}])");
     std::string before = Temp("before.png"), after = Temp("after.png");
-    ASSERT_EQ(RunGame("--level 13 --seed 2 --screenshot " + before + " --screenshot-after 1.5 --quit-after 1.6"), 0);
-    ASSERT_EQ(RunGame("--level 13 --seed 2 --play-script " + script + " --screenshot " + after +
-                      " --screenshot-after 3 --quit-after 3.1"),
+    const std::string content = "QVBUBBLES_CONTENT_DIR='" + OneShotContent() + "'";
+    ASSERT_EQ(RunGame("--level 1 --seed 2 --screenshot " + before + " --screenshot-after 1.5 --quit-after 1.6", content), 0);
+    ASSERT_EQ(RunGame("--level 1 --seed 2 --play-script " + script + " --screenshot " + after +
+                      " --screenshot-after 3 --quit-after 3.1", content),
               0);
     FrameImage a = Load(before), b = Load(after);
     ASSERT_GT(a.width, 100);
@@ -113,12 +129,13 @@ TEST_F(WindowPlay, AimingLineIsDrawnWhileTheFingerIsDown) {
     EXPECT_GT(changed, 150);
 }
 
-// Level 13 is won by one straight shot: the victory window opens with its stars flown in.
+// The one-shot level is won by one straight shot: the victory window opens with its stars flown in.
 TEST_F(WindowPlay, AWonLevelEndsInTheVictoryWindowWithItsStars) {
     std::string script = Temp("win.json"), shot = Temp("victory.png");
     Write(script, R"([{"angle": 90}])");
-    ASSERT_EQ(RunGame("--level 13 --seed 1 --play-script " + script + " --screenshot " + shot +
-                      " --screenshot-after 10 --quit-after 10.1"),
+    ASSERT_EQ(RunGame("--level 1 --seed 1 --play-script " + script + " --screenshot " + shot +
+                      " --screenshot-after 10 --quit-after 10.1",
+                      "QVBUBBLES_CONTENT_DIR='" + OneShotContent() + "'"),
               0);
     FrameImage img = Load(shot);
     int gold = 0;
