@@ -51,7 +51,7 @@ std::vector<FlagSpec> GameFlags() {
         {"--log", "", "write debug lines to standard error"},
         {"--headless", "", "run without a window (frames as fast as possible)"},
         {"--frames", "N", "stop after N frames"},
-        {"--level", "N", "open level N (1, 2, ...) instead of the next unplayed one"},
+        {"--level", "N", "open level N (1, 2, ...) straight away, without the title and the map"},
         {"--play-script", "FILE.json", "play a simulator script with real input events"},
         {"--ui-script", "FILE.json", "play keys, clicks and screenshots from the first frame (see README)"},
         {"--screenshot", "FILE.png", "save one frame as PNG"},
