@@ -96,10 +96,6 @@ std::vector<std::pair<std::string, std::string>> RewardItems(const MetaReward& r
 
 // ---------------------------------------------------------------- chests
 
-struct ChestLineSpec {
-    MetaReward reward;
-};
-
 const std::vector<MetaReward>& LevelChestRewards() {
     using namespace BoosterIds;
     static const std::vector<MetaReward> r = {
