@@ -108,8 +108,9 @@ TEST_F(EditorWindow, PaintsSavesAndTestPlaysWithRealInput) {
         {"key": "Enter"}, {"wait": 1.5}, {"screenshot": ")" +
                                  play + R"("},
         {"key": "Escape"}, {"wait": 1.0}, {"screenshot": ")" +
-                                 back + R"("}])";
-    ASSERT_EQ(RunEditor(content, "--ui-script '" + script + "' --quit-after 4.6"), 0);
+                                 back + R"("}, {"quit": true}])";
+    // The script ends the run; the time limit only stops a run that went wrong.
+    ASSERT_EQ(RunEditor(content, "--ui-script '" + script + "' --quit-after 60"), 0);
     std::filesystem::remove(script);
 
     const std::string saved = Slurp(level);
