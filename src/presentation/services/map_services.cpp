@@ -3,7 +3,6 @@
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "presentation/services/level_button_behavior.h"
-#include "presentation/services/login_widgets.h"
 #include "presentation/services/show_interstitial_ad.h"
 
 namespace qv {
@@ -11,7 +10,6 @@ namespace qv {
 void InstallMapServices(const MapServicesContext& context) {
     if (!context.canvas) return;
     Runtime& rt = context.canvas->GetRuntime();
-    AddPlayerBadge({context.canvas});
     GameObject& services = rt.CreateObject("MapServices");
     services.AddComponent<LevelButtonBehavior>();
     services.AddComponent<BannerControl>()->banner = context.banner;

@@ -1,6 +1,6 @@
 #pragma once
-// What the outside services put on the level map, in one call: the player badge (right column,
-// top), the analytics check element, the scene's banner setting and an interstitial placement.
+// What the outside services put on the level map besides the player badge (AddPlayerBadge), in one
+// call: the analytics check element, the scene's banner setting and an interstitial placement.
 
 #include "presentation/services/banner_control.h"
 
