@@ -217,6 +217,9 @@ int RunEditCommand(const std::vector<std::string>& args) {
 #else
     int status = Fail("this build has no window back end");
 #endif
+    // Closing the window is never a way to lose edits: what was not saved is kept beside its file.
+    for (const std::string& line : session.WriteRecoveryCopies())
+        std::fprintf(stderr, "qvbubbles edit: %s\n", line.c_str());
     // The board's mode is class-wide; leave it as the game expects it.
     GameBoard::GMode = GameMode::Play;
     return status;

@@ -226,6 +226,29 @@ TEST_F(EditorSceneTest, TheDescriptionIsTypedAndTheShortcutsWaitMeanwhile) {
     EXPECT_EQ(session->Level()->LevelMission().Description(), "Pop");
 }
 
+TEST_F(EditorSceneTest, EditsNotSavedAtTheEndAreKeptBesideTheFileNotOverIt) {
+    const std::string file = Path("levels/level_001.json");
+    const std::string before = test::ReadAll(file);
+    EXPECT_FALSE(session->Unsaved(0));
+    EXPECT_TRUE(session->WriteRecoveryCopies().empty());
+    session->SetBrush(11);
+    Stroke({{3, 0}});
+    EXPECT_TRUE(session->Unsaved(0));
+
+    auto lines = session->WriteRecoveryCopies();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("level_001.json.unsaved"), std::string::npos) << lines[0];
+    auto copy = LoadLevelFile(file + ".unsaved", *catalog);
+    ASSERT_TRUE(copy) << copy.error();
+    EXPECT_EQ(ByCell(copy.value()->cells), GridCells());
+    EXPECT_EQ(test::ReadAll(file), before);
+
+    ASSERT_TRUE(scene.editor->Save()) << session->Status();
+    EXPECT_FALSE(session->Unsaved(0));
+    scene.editor->Undo();  // back to what the file held before: unsaved again
+    EXPECT_TRUE(session->Unsaved(0));
+}
+
 TEST_F(EditorSceneTest, EnterStartsATestPlay) {
     rt.GetInput().SetKey(Key::Enter, true);
     rt.Step(kFrame);

@@ -40,6 +40,32 @@ LoadResult<EditorDocument> OpenEditorDocument(const std::string& path,
 
 EditorSession::EditorSession(EditorDocument doc) : doc_(std::move(doc)) {
     Levels().Clean();
+    for (int i = 0; i < LevelCount(); ++i) {
+        const LevelConstructSet* level = Levels().GetLevelConstructSet(i).get();
+        onDisk_[level] = LevelSnapshot::Take(*level);
+    }
+}
+
+bool EditorSession::Unsaved(int index) const {
+    if (index < 0 || index >= LevelCount()) return false;
+    const LevelConstructSet* level = Levels().GetLevelConstructSet(index).get();
+    auto it = onDisk_.find(level);
+    return it == onDisk_.end() || !(it->second == LevelSnapshot::Take(*level));
+}
+
+std::vector<std::string> EditorSession::WriteRecoveryCopies() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < LevelCount(); ++i) {
+        if (!Unsaved(i)) continue;
+        const std::string& path = doc_.levelPaths[static_cast<std::size_t>(i)];
+        const std::string copy = path + ".unsaved";
+        std::string error =
+            WriteFileAtomically(copy, LevelToJsonText(*Levels().GetLevelConstructSet(i), path));
+        lines.push_back(error.empty()
+                            ? "level " + std::to_string(i + 1) + " was not saved; its edits are in " + copy
+                            : "level " + std::to_string(i + 1) + " was not saved and " + error);
+    }
+    return lines;
 }
 
 LevelConstructSet* EditorSession::Level() const {
@@ -113,6 +139,7 @@ void EditorSession::RemoveLevel() {
     }
     std::string gone = fs::path(LevelPath()).filename().string();
     histories_.erase(Level());
+    onDisk_.erase(Level());
     Levels().RemoveLevel(index_);
     doc_.levelPaths.erase(doc_.levelPaths.begin() + index_);
     listDirty_ = true;
@@ -136,11 +163,13 @@ bool EditorSession::SaveList() {
         const std::string& path = doc_.levelPaths[static_cast<std::size_t>(i)];
         std::error_code ec;
         if (fs::exists(path, ec)) continue;
-        auto faults = SaveLevelFile(path, *Levels().GetLevelConstructSet(i), Catalog());
+        const LevelConstructSet& level = *Levels().GetLevelConstructSet(i);
+        auto faults = SaveLevelFile(path, level, Catalog());
         if (!faults.empty()) {
             SetStatus("list not saved: level " + std::to_string(i + 1) + ": " + faults.front());
             return false;
         }
+        onDisk_[&level] = LevelSnapshot::Take(level);
     }
     std::string error =
         WriteFileAtomically(doc_.listPath, LevelListToJsonText(ListEntries(), Levels().unLimited));
@@ -161,6 +190,7 @@ bool EditorSession::Save() {
         SetStatus("not saved: " + faults.front() + more);
         return false;
     }
+    onDisk_[level] = LevelSnapshot::Take(*level);
     if (listDirty_ && !SaveList()) return false;
     SetStatus("saved " + fs::path(LevelPath()).filename().string());
     return true;

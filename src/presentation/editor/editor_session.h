@@ -58,6 +58,12 @@ public:
     // would not load or not be playable is not written; the status line says why.
     bool Save();
 
+    // Whether level `index` differs from its file (a new level has none yet).
+    bool Unsaved(int index) const;
+    // The edits not written when the editor closes are kept beside their files, never over them:
+    // "<file>.unsaved" for each such level. Returns one line per copy written (or failed).
+    std::vector<std::string> WriteRecoveryCopies() const;
+
     const std::string& Status() const { return status_; }
     void SetStatus(std::string text);
 
@@ -77,6 +83,8 @@ private:
     std::string status_;
     bool listDirty_ = false;
     std::map<const LevelConstructSet*, EditHistory> histories_;
+    // Each level as its file holds it, to tell unsaved edits.
+    std::map<const LevelConstructSet*, LevelSnapshot> onDisk_;
 };
 
 }  // namespace qv

@@ -15,7 +15,9 @@ namespace {
 constexpr float kSmall = 44.0f;
 
 std::string LevelCaption(const EditorSession& s) {
-    return "Level " + std::to_string(s.LevelIndex() + 1) + "/" + std::to_string(s.LevelCount());
+    // A star while the level holds edits its file does not.
+    return "Level " + std::to_string(s.LevelIndex() + 1) + "/" + std::to_string(s.LevelCount()) +
+           (s.Unsaved(s.LevelIndex()) ? "*" : "");
 }
 
 }  // namespace
