@@ -23,10 +23,21 @@ namespace fs = std::filesystem;
 
 const std::string& Folder() {
     static const std::string folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "qv-fuzz-prefs-XXXXXX").string();
+        // In memory where the system offers it: every input writes and reopens a database.
+        std::error_code ec;
+        fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string pattern = (base / "qv-fuzz-prefs-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         return pattern;
     }();
+    static const bool removedAtExit = [] {
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(folder, ec);
+        });
+        return true;
+    }();
+    (void)removedAtExit;
     return folder;
 }
 
