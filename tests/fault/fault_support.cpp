@@ -44,6 +44,9 @@ std::string TestName() {
     }
     if (o.unprivileged && ::geteuid() == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(125);
+        // A checkout in root's own folder is closed to other users.
+        if (::access(o.binary.c_str(), X_OK) != 0 || ::access(QV_SOURCE_CONTENT "/catalog.json", R_OK) != 0)
+            ::_exit(kCannotRunUnprivileged);
     }
     std::vector<char*> argv;
     std::string binary = o.binary;

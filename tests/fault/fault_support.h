@@ -24,6 +24,9 @@ struct RunOptions {
     std::string binary = QV_BINARY;          // another copy of the game (an installed one)
 };
 
+// The exit status when the unprivileged user may not run the game or read its data here.
+inline constexpr int kCannotRunUnprivileged = 124;
+
 struct GameRun {
     bool killed = false;
     int status = -1;  // exit status when it ended by itself

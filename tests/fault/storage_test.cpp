@@ -72,6 +72,8 @@ TEST_F(Storage, ReadOnlyFolderPlaysFromTheSavedProgressAndLeavesTheFileAlone) {
     o.unprivileged = true;  // root writes anywhere; the player does not
     GameRun second = Win(1, o);
     ::chmod(data.c_str(), 0755);
+    if (second.status == kCannotRunUnprivileged)
+        GTEST_SKIP() << "other users cannot run the game from this folder";
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.err.find("cannot save"), std::string::npos) << second.err;
     EXPECT_EQ(second.report["result"], "Win");
