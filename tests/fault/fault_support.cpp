@@ -31,9 +31,9 @@ std::string TestName() {
     return name;
 }
 
-// Only async-signal-safe calls between fork and exec.
-// Pipes, not files: a file-size limit must not cut the game's own output.
-[[noreturn]] void Child(const std::vector<std::string>& args, const RunOptions& o, int out, int err) {
+// Only async-signal-safe calls between fork and exec (argv is made before the fork). Pipes, not
+// files: a file-size limit must not cut the game's own output.
+[[noreturn]] void Child(char* const* argv, const RunOptions& o, int out, int err) {
     ::dup2(out, 1);
     ::dup2(err, 2);
     if (o.fileLimit) {
@@ -48,12 +48,7 @@ std::string TestName() {
         if (::access(o.binary.c_str(), X_OK) != 0 || ::access(QV_SOURCE_CONTENT "/catalog.json", R_OK) != 0)
             ::_exit(kCannotRunUnprivileged);
     }
-    std::vector<char*> argv;
-    std::string binary = o.binary;
-    argv.push_back(binary.data());
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(binary.c_str(), argv.data());
+    ::execv(argv[0], argv);
     ::_exit(127);
 }
 
@@ -79,9 +74,14 @@ GameRun RunGame(const std::vector<std::string>& args, const RunOptions& options)
         ADD_FAILURE() << "no pipe";
         return run;
     }
+    std::vector<std::string> words{options.binary};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
     auto start = std::chrono::steady_clock::now();
     pid_t pid = ::fork();
-    if (pid == 0) Child(args, options, out[1], err[1]);
+    if (pid == 0) Child(argv.data(), options, out[1], err[1]);
     ::close(out[1]);
     ::close(err[1]);
     std::thread outReader([&] { run.out = Drain(out[0]); });
