@@ -77,10 +77,13 @@ void HeaderGUIController::RefreshScoreStrip(int score, int averageScore) {
         GameObject* g = &counter->gameObject();
         SimpleTween::Cancel(g, false);
         Ref<UIText> text = counter;
+        // The tween outlives a header left mid-count (the scene changed): it checks the header too.
+        Ref<HeaderGUIController> self(this);
         SimpleTween::Value(g, static_cast<float>(oldCount), static_cast<float>(score), kCounterTime)
-            .SetOnUpdate([this, text](float v) {
-                oldCount = static_cast<int>(std::trunc(v));
-                if (text) text->text = std::to_string(oldCount);
+            .SetOnUpdate([self, text](float v) {
+                if (!self) return;
+                self->oldCount = static_cast<int>(std::trunc(v));
+                if (text) text->text = std::to_string(self->oldCount);
             });
     }
     if (PSlider* strip = ScoreSlider.Get()) {
