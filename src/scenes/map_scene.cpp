@@ -20,6 +20,7 @@
 #include "presentation/hud/coins_gui_controller.h"
 #include "presentation/meta/map_meta_setup.h"
 #include "presentation/services/login_widgets.h"
+#include "presentation/services/map_services.h"
 #include "presentation/hud/life_gui_controller.h"
 #include "presentation/popups/gui_controller.h"
 #include "presentation/shell/canvas_set_cam.h"
@@ -221,6 +222,8 @@ MapController* BuildMapScene(Runtime& rt, const std::shared_ptr<GameConstructSet
     // logged-in player's picture and name at the top right.
     InstallMapMetaGame(rt, canvas, gui, MatchPlayer::Instance());
     AddPlayerBadge({&canvas.gameObject()});
+    // Outside services: the analytics check element, the banner setting, an interstitial placement.
+    InstallMapServices({&canvas.gameObject()});
 
     // "Play N" enters the next level to play; Enter presses it.
     Button* play = AddPictureButton(rt, canvas.gameObject(), "NextLevelButton", "Play", "button", {260, 84},
