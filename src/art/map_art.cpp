@@ -32,12 +32,17 @@ const std::array<SectionTheme, kMapSections>& Themes() {
     return themes;
 }
 
-// Distance (in pixels) from p to the road's polyline, sampled finely from its handles.
+// Distance (in pixels) from p to the road's polyline, sampled finely from its handles. The road
+// climbs steadily, so only the segments within reach in height are measured; beyond `reach` the
+// answer is just "far".
 struct Road {
-    std::vector<Vector2> points;  // pixels
-    float Distance(Vector2 p) const {
-        float best = 1e9f;
-        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    std::vector<Vector2> points;  // pixels, y rising
+    float Distance(Vector2 p, float reach) const {
+        float best = reach;
+        auto below = std::lower_bound(points.begin(), points.end(), p.y - reach,
+                                      [](const Vector2& a, float y) { return a.y < y; });
+        std::size_t i = below == points.begin() ? 0 : static_cast<std::size_t>(below - points.begin()) - 1;
+        for (; i + 1 < points.size() && points[i].y <= p.y + reach; ++i) {
             best = std::min(best, SdSegment(p.x, p.y, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y));
         }
         return best;
@@ -109,7 +114,7 @@ void PaintMapSection(Canvas& c, int section) {
             }
         }
         // The road with a darker border and a dashed middle line.
-        float d = road.Distance({px, py});
+        float d = road.Distance({px, py}, roadHalf * 2.0f);
         col = Mix(col, Scale(t.edge, 0.8f), Coverage(d - roadHalf * 1.25f, 1.5f) * 0.9f);
         col = Mix(col, t.road, Coverage(d - roadHalf, 1.5f));
         float dash = std::fmod(py * 0.08f + px * 0.02f, 2.0f);
