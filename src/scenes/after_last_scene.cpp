@@ -9,7 +9,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
 #include "presentation/effects/scene_buttons.h"
-#include "presentation/sound/sound_master_setup.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "progression/profile/match_player.h"
 #include "scenes/game_scenes.h"
@@ -19,11 +18,7 @@ namespace qv {
 
 void BuildAfterLastScene(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels,
                          const GameScenesOptions& options) {
-    AddSceneCamera(rt);
-    AddPlayerProfile(rt, levels);
-    if (options.sounds) CreateSoundMaster(rt, *options.sounds);
-    AddEventSystem(rt);
-    rt.CreateObject("KeyboardShortcuts").AddComponent<KeyboardShortcuts>();
+    AddMenuSceneBasics(rt, levels, options);
 
     Canvas& canvas = CreateCanvas(rt, "AfterLastCanvas", 0);
     AddBackdrop(rt, canvas, "background_3");

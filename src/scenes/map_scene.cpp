@@ -25,10 +25,10 @@
 #include "presentation/popups/gui_controller.h"
 #include "presentation/shell/canvas_set_cam.h"
 #include "presentation/sound/sound_master.h"
-#include "presentation/sound/sound_master_setup.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/level_window_context.h"
 #include "presentation/windows/scene_curve.h"
+#include "presentation/windows/window_templates.h"
 #include "progression/map/biome.h"
 #include "progression/map/level_button.h"
 #include "progression/map/map_controller.h"
@@ -51,11 +51,10 @@ constexpr float kStarSize = 24.0f;
 // Room below the first level for the "Play" button, so the first buttons can scroll clear of it.
 constexpr float kBottomMargin = 170.0f;
 
-UIImage& AddPicture(Runtime& rt, GameObject& parent, const std::string& name, const std::string& sprite, Vector2 size,
+// A picture that lets the pointer through to what lies beneath (the scroll view, the button).
+UIImage& AddPicture(Runtime&, GameObject& parent, const std::string& name, const std::string& sprite, Vector2 size,
                     Vector2 position) {
-    RectTransform& r = CreateUIElement(rt, name, parent, size, position);
-    auto* image = r.gameObject().AddComponent<UIImage>();
-    image->sprite = LookupSprite(sprite);
+    UIImage* image = WindowParts::AddImage(parent, name, sprite, position, size);
     image->raycastTarget = false;
     return *image;
 }
@@ -194,12 +193,7 @@ void BuildHeader(Runtime& rt, Canvas& canvas, GuiController* gui) {
 
 MapController* BuildMapScene(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels,
                              const GameScenesOptions& options) {
-    AddSceneCamera(rt);
-    AddPlayerProfile(rt, levels);
-    if (options.sounds) CreateSoundMaster(rt, *options.sounds);
-    AddEventSystem(rt);
-    GameObject& keys = rt.CreateObject("KeyboardShortcuts");
-    keys.AddComponent<KeyboardShortcuts>();
+    AddMenuSceneBasics(rt, levels, options);
 
     auto context = std::make_shared<LevelWindowContext>();
     context->player = MatchPlayer::Instance();

@@ -15,6 +15,8 @@
 #include "presentation/popups/gui_controller.h"
 #include "presentation/shell/scene_loader.h"
 #include "presentation/sound/settings_window.h"
+#include "presentation/sound/sound_master_setup.h"
+#include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/ui/ui_touch_bridge.h"
 #include "presentation/windows/level_window_context.h"
 #include "presentation/windows/window_templates.h"
@@ -47,6 +49,16 @@ MatchPlayer* AddPlayerProfile(Runtime& rt, std::shared_ptr<GameConstructSet> lev
 void AddSceneCamera(Runtime& rt, float viewHalfHeight) {
     GameObject& cam = rt.CreateObject("Main Camera");
     cam.AddComponent<Camera>()->orthographicSize = viewHalfHeight;
+}
+
+MatchPlayer* AddMenuSceneBasics(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels,
+                                const GameScenesOptions& options) {
+    AddSceneCamera(rt);
+    MatchPlayer* player = AddPlayerProfile(rt, levels);
+    if (options.sounds) CreateSoundMaster(rt, *options.sounds);
+    AddEventSystem(rt);
+    rt.CreateObject("KeyboardShortcuts").AddComponent<KeyboardShortcuts>();
+    return player;
 }
 
 void AddEventSystem(Runtime& rt) {

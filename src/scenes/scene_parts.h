@@ -26,6 +26,10 @@ struct LevelWindowContext;
 // is closed, and the infinite-life countdown. Made before anything that reads the profile.
 MatchPlayer* AddPlayerProfile(Runtime& rt, std::shared_ptr<GameConstructSet> levels, bool saveData = true);
 void AddSceneCamera(Runtime& rt, float viewHalfHeight = 5.0f);
+// What the title, the map and the last scene start with: camera, profile, the program's sound
+// manager, the event system and Enter for the marked buttons.
+MatchPlayer* AddMenuSceneBasics(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels,
+                                const GameScenesOptions& options);
 // The interface's event system with the touch bridge, once per scene.
 void AddEventSystem(Runtime& rt);
 // A picture stretched over the canvas, behind what comes after it.

@@ -14,7 +14,6 @@
 #include "platform/ui/ui_text.h"
 #include "presentation/services/login_widgets.h"
 #include "presentation/shell/application_quit.h"
-#include "presentation/sound/sound_master_setup.h"
 #include "presentation/tween/simple_tween.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/level_window_context.h"
@@ -53,11 +52,7 @@ void AddBubbleCluster(Runtime& rt, GameObject& canvas) {
 
 GameObject& BuildStartScene(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels,
                             const GameScenesOptions& options) {
-    AddSceneCamera(rt);
-    AddPlayerProfile(rt, levels);
-    if (options.sounds) CreateSoundMaster(rt, *options.sounds);
-    AddEventSystem(rt);
-    rt.CreateObject("KeyboardShortcuts").AddComponent<KeyboardShortcuts>();
+    AddMenuSceneBasics(rt, levels, options);
     auto context = std::make_shared<LevelWindowContext>();
     context->loadScene = SceneLoadFunction(rt);
     AddMenuWindows(rt, context);

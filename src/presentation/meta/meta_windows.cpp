@@ -57,13 +57,9 @@ void OnClick(Button* button, W* target, void (W::*action)()) {
     });
 }
 
-void MarkKey(Button* button, Key key) {
-    if (button) button->gameObject().AddComponent<KeyboardShortcut>()->key = key;
-}
-
 void CloseButton(GameObject& panel, PopUpsController& w, Vector2 at) {
     Button* close = AddButton(panel, "CloseButton", "X", "button_red", at, {60, 60});
-    MarkKey(close, Key::Escape);
+    MarkShortcut(close, Key::Escape);
     Ref<PopUpsController> ref(&w);
     close->onClick.Add([ref] {
         if (PopUpsController* p = ref.Get()) p->CloseWindow();
@@ -164,7 +160,7 @@ Template ChestWindow(const char* description, const std::string& title,
                 for (std::size_t i = 0; i < rewards.size(); ++i)
                     w.chestLines.push_back(&AddChestLine(p, static_cast<int>(i), rewards[i]));
                 Button* open = AddButton(p, "OpenButton", "Open", "button", {0, -200}, {220, 76});
-                MarkKey(open, Key::Enter);
+                MarkShortcut(open, Key::Enter);
                 OnClick(open, static_cast<ChestWindowController*>(&w), &ChestWindowController::Open_Click);
                 CloseButton(p, w, {190, 240});
                 // Once opened, the window shows the reward and then closes by itself.
@@ -313,7 +309,7 @@ Template DailyRewardWindowTemplate() {
                     w.dailyRewardLines.push_back(line);
                 }
                 Button* claim = AddButton(p, "ClaimButton", "Claim", "button", {0, -250}, {220, 76});
-                MarkKey(claim, Key::Enter);
+                MarkShortcut(claim, Key::Enter);
                 OnClick(claim, &w, &DailyRewardPU::Apply_Click);
                 return w.gameObject();
             }};

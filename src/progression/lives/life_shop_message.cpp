@@ -1,8 +1,15 @@
 #include "progression/lives/life_shop_message.h"
 
+#include "levelplay/data/game_construct_set.h"
 #include "progression/message_box.h"
+#include "progression/profile/match_player.h"
 
 namespace qv {
+
+bool HasLifeToPlay(const MatchPlayer* player) {
+    if (!player) return false;
+    return player->Life() > 0 || (player->gcSet && player->gcSet->UnLimited());
+}
 
 void ShowSorryThenLifeShop(IMessageBox* box, const std::string& text) {
     if (!box) return;

@@ -1,15 +1,19 @@
 #pragma once
-// "Sorry!" and why, shown for a moment, then the life shop: what the map, the next-level button and
-// the shop's own buy button say when a life cannot be had.
+// Whether a level can be entered, and "Sorry!" and why, shown for a moment, then the life shop:
+// what the map, the next-level button and the shop's own buy button say when a life cannot be had.
 
 #include <string>
 
 namespace qv {
 
 class IMessageBox;
+class MatchPlayer;
 
 inline constexpr float kSorryMessageSeconds = 1.5f;
 inline constexpr const char* kLifeShopPopup = "lifeshop";
+
+// A life left, or lives not needed at all (the level list's unlimited flag).
+bool HasLifeToPlay(const MatchPlayer* player);
 
 // Nothing without a message box.
 void ShowSorryThenLifeShop(IMessageBox* box, const std::string& text);

@@ -140,8 +140,7 @@ void MapController::LevelButtonClick(int levelIndex) {
     if (playClickSound) playClickSound();
     MatchPlayer::CurrentLevel = levelIndex;
     MatchPlayer* player = MatchPlayer::Instance();
-    const bool unlimited = player && player->gcSet && player->gcSet->UnLimited();
-    if ((player && player->Life() > 0) || unlimited) {
+    if (HasLifeToPlay(player)) {
         Log::Debug("load scene : ", gameSceneOffset, " ;CurrentLevel: ", levelIndex);
         GameBoard::showLevelMission = true;
         if (loadScene) loadScene(gameSceneOffset);

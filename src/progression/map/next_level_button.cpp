@@ -26,8 +26,7 @@ void NextLevelButton::Click() {
         return;
     }
     MatchPlayer* player = MatchPlayer::Instance();
-    const bool unlimited = player && player->gcSet && player->gcSet->UnLimited();
-    if ((player && player->Life() > 0) || unlimited) {
+    if (HasLifeToPlay(player)) {
         if (loadScene) loadScene(kLevelFromMapScene);
         Analytics::LogEvent(analytics, "LevelStartedHome", {{"nextLevel", nextLevel}});
         return;
