@@ -6,19 +6,16 @@
 #include <memory>
 #include <vector>
 
+#include "app/game_assembly.h"
 #include "app/sim/sim_driver.h"
 #include "app/sim/sim_script.h"
 #include "app/ui_script.h"
-#include "levelplay/board/game_events.h"
-#include "levelplay/data/level_loader.h"
-#include "platform/content_dir.h"
 #include "platform/data_dir.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/open_url.h"
 #include "platform/prefs/open_prefs_store.h"
 #include "platform/runtime.h"
-#include "progression/profile/match_player.h"
 #include "scenes/game_scenes.h"
 #include "scenes/level_scene.h"
 
@@ -35,24 +32,6 @@
 namespace qv {
 
 namespace {
-
-LoadResult<std::shared_ptr<GameConstructSet>> LoadShippedLevels() {
-    using Result = LoadResult<std::shared_ptr<GameConstructSet>>;
-    std::string content = DefaultContentDir();
-    if (content.empty()) return Result::Fail("no content folder with catalog.json found (set QVBUBBLES_CONTENT_DIR)");
-    auto catalog = LoadCatalogFile(content + "/catalog.json");
-    if (!catalog) return Result::Fail(catalog.error());
-    auto list = LoadLevelListFile(content + "/levels.json", catalog.value());
-    if (!list) return Result::Fail(list.error());
-    return Result::Ok(list.value());
-}
-
-// The level to open: the one asked for, else the one after the highest passed level.
-int StartLevelIndex(int askedNumber, int levelCount) {
-    if (askedNumber > 0) return std::min(askedNumber, levelCount) - 1;
-    int top = std::clamp(PlayerPrefs::GetInt(ProfileKeys::kTopPassedLevel, -1), -1, levelCount - 2);
-    return top + 1;
-}
 
 // Frame times; the first frames paint the pictures and synthesise the sounds, so they are reported
 // apart as the warm-up.
@@ -119,8 +98,8 @@ int RunHeadless(Runtime& rt, const GameSessionOptions& opts, std::vector<SimActi
 }
 
 #ifdef QV_HAVE_SDL
-int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script, std::vector<UiAction> ui,
-              const std::shared_ptr<std::function<void(bool)>>& symbolsHook) {
+int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script,
+              std::vector<UiAction> ui, GameAssembly& game) {
     SdlBackendSettings bs;
     // Frame statistics measure the work of a frame, not the wait for the frame cap.
     if (opts.benchFrames > 0) bs.frameRate = 0.0f;
@@ -137,7 +116,7 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
     InstallSdlUrlOpener();
     SpriteLibrary art(ArtSettings{.colorBlindSymbols = opts.colorBlindSymbols || SymbolsOn()});
     art.Install();
-    *symbolsHook = [&art](bool on) { art.SetColorBlindSymbols(on); };
+    game.SetSymbolsHook([&art](bool on) { art.SetColorBlindSymbols(on); });
     // The scene is built once the pictures can be found.
     rt.LoadSceneNow(FirstSceneIndex());
 
@@ -192,7 +171,7 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
         if (opts.maxFrames >= 0 && frame >= opts.maxFrames) break;
     }
     stats.Print();
-    *symbolsHook = nullptr;
+    game.SetSymbolsHook(nullptr);
     audio->StopAll();
     SetAudioDevice(nullptr);
     SetUrlOpener(nullptr);
@@ -213,7 +192,6 @@ int RunGameSession(const GameSessionOptions& opts) {
         return 2;
     }
 
-    GameEvents::ClearAll();
 #ifdef QV_HAVE_SDL
     // Declared before the runtime: the scenes' sound components use it until the very end.
     SoundLibrary sounds;
@@ -227,29 +205,22 @@ int RunGameSession(const GameSessionOptions& opts) {
     Log::Debug("data folder: ", dataDir);
     // Opened before any scene so that every profile, timer and setting reads the saved values.
     rt.SetPrefs(OpenPrefsStore(dataDir));
-    if (!rt.Prefs().CanSave()) std::fprintf(stderr, "qvbubbles: progress cannot be saved in %s\n", dataDir.c_str());
-    // Outside services: advertising, social login, analytics (before any scene, which use them).
-    SessionServices services(rt, opts.services, dataDir);
+    if (!rt.Prefs().CanSave())
+        std::fprintf(stderr, "qvbubbles: progress cannot be saved in %s\n", dataDir.c_str());
 
-    GameConstructSet::SetInstance(levels.value());
-    MatchPlayer::CurrentLevel = StartLevelIndex(opts.level, levels.value()->LevelCount());
-    GameScenesOptions sceneOptions;
-    sceneOptions.showMissionWindow = script.empty() || !ui.empty();
-    // A chosen level or a scripted run opens the level itself; otherwise the title screen.
-    sceneOptions.firstScene =
-        opts.level > 0 || (!script.empty() && ui.empty()) ? SceneIndex::Level : SceneIndex::Start;
-    // The art exists only while the window is open; the settings window reaches it through this.
-    auto symbolsHook = std::make_shared<std::function<void(bool)>>();
-    sceneOptions.onSymbolsChanged = [symbolsHook](bool on) {
-        if (*symbolsHook) (*symbolsHook)(on);
-    };
+    GameAssemblyOptions assembly;
+    assembly.level = opts.level;
+    assembly.scriptedLevel = !script.empty();
+    assembly.uiScript = !ui.empty();
+    assembly.services = opts.services;
+    assembly.dataDir = dataDir;
 #ifdef QV_HAVE_SDL
-    if (!opts.headless) sceneOptions.sounds = &sounds;
+    if (!opts.headless) assembly.sounds = &sounds;
 #endif
-    RegisterGameScenes(rt, levels.value(), sceneOptions);
+    GameAssembly game(rt, levels.value(), assembly);
 
 #ifdef QV_HAVE_SDL
-    if (!opts.headless) return RunWindow(rt, opts, std::move(script), std::move(ui), symbolsHook);
+    if (!opts.headless) return RunWindow(rt, opts, std::move(script), std::move(ui), game);
 #endif
     return RunHeadless(rt, opts, std::move(script), std::move(ui));
 }

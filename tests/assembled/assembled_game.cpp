@@ -1,0 +1,276 @@
+#include "tests/assembled/assembled_game.h"
+
+#include <random>
+
+#include "app/game_assembly.h"
+#include "art/sprite_library.h"
+#include "levelplay/data/game_construct_set.h"
+#include "platform/camera.h"
+#include "platform/game_object.h"
+#include "platform/prefs/open_prefs_store.h"
+#include "platform/sprite_lookup.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_raycaster.h"
+#include "platform/ui/ui_text.h"
+#include "presentation/popups/pop_ups_controller.h"
+#include "progression/profile/profile_keys.h"
+#include "scenes/game_scenes.h"
+
+namespace qv::assembled {
+
+namespace {
+
+// A fixed Thursday morning, so daily rewards and timers start the same way in every run.
+LocalDateTime TestMorning() {
+    return LocalDateTime::FromFields({.year = 2024, .month = 3, .day = 7, .hour = 9});
+}
+
+}  // namespace
+
+void AssembledGame::SetUp() {
+    std::random_device seed;
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("qv_assembled_" + std::to_string(seed()) + "_" + std::to_string(seed()));
+    std::filesystem::create_directories(dataDir_);
+    auto loaded = LoadShippedLevels();
+    ASSERT_TRUE(loaded) << loaded.error();
+    levels = loaded.value();
+    // Pictures by name, as the window's art would give them; every name asked for is kept, so a
+    // test can tell the names the art does not paint.
+    auto requested = requested_;
+    auto* sprites = &sprites_;
+    SetSpriteProvider([requested, sprites](const std::string& name) {
+        requested->insert(name);
+        SpritePtr& s = (*sprites)[name];
+        if (!s) {
+            auto made = std::make_shared<Sprite>();
+            made->name = name;
+            made->width = made->height = 64;
+            s = made;
+        }
+        return s;
+    });
+}
+
+void AssembledGame::TearDown() {
+    assembly_.reset();
+    rt_.reset();
+    SetSpriteProvider(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+}
+
+void AssembledGame::SetPref(const std::string& key, int value) {
+    ASSERT_FALSE(rt_) << "the profile is set before the game starts";
+    intPrefs_[key] = value;
+}
+
+void AssembledGame::SetPref(const std::string& key, const std::string& value) {
+    ASSERT_FALSE(rt_) << "the profile is set before the game starts";
+    textPrefs_[key] = value;
+}
+
+void AssembledGame::PassLevels(int count, int stars) {
+    SetPref(ProfileKeys::kTopPassedLevel, count - 1);
+    for (int i = 0; i < count; ++i) SetPref(ProfileKeys::LevelStars(i), stars);
+}
+
+void AssembledGame::StartAt(int scene) {
+    rt_ = std::make_unique<Runtime>();
+    rt_->Rng().Seed(1234);
+    rt_->Clock().Set(TestMorning());
+    rt_->SetPrefs(OpenPrefsStore(dataDir_.string()));
+    for (const auto& [key, value] : intPrefs_) rt_->Prefs().SetInt(key, value);
+    for (const auto& [key, value] : textPrefs_) rt_->Prefs().SetString(key, value);
+    GameAssemblyOptions options;
+    options.dataDir = dataDir_.string();
+    // The analytics go to their file in the data folder, as in the game; tests record them.
+    assembly_ = std::make_unique<GameAssembly>(*rt_, levels, options);
+    rt_->LoadSceneNow(scene);
+    Frames(3);
+}
+
+void AssembledGame::StartOnMap() {
+    StartAt(SceneIndex::Start);
+    Click("PlayButton");
+    ASSERT_TRUE(RunUntilScene(SceneIndex::Map));
+}
+
+void AssembledGame::Frames(int count) {
+    for (int i = 0; i < count; ++i) rt_->Step(kFrame);
+}
+
+void AssembledGame::Seconds(float seconds) {
+    for (float t = 0.0f; t < seconds; t += kFrame) rt_->Step(kFrame);
+}
+
+bool AssembledGame::RunUntil(const std::function<bool()>& condition, float maxSeconds) {
+    for (float t = 0.0f; t < maxSeconds; t += kFrame) {
+        if (condition()) return true;
+        rt_->Step(kFrame);
+    }
+    return condition();
+}
+
+bool AssembledGame::RunUntilScene(int buildIndex, float maxSeconds) {
+    if (!RunUntil([&] { return Scene() == buildIndex; }, maxSeconds)) return false;
+    // The loading window closes over the new scene; what the scene opens by itself follows.
+    RunUntil([&] { return !Shows("LoadingWindow"); }, 5.0f);
+    Frames(5);
+    return true;
+}
+
+void AssembledGame::SetPointer(bool down, Vector2 screen) {
+    rt_->GetInput().SetPointer(down, screen);
+}
+
+void AssembledGame::Press(Key key) {
+    rt_->GetInput().SetKey(key, true);
+    Frames(1);
+    rt_->GetInput().SetKey(key, false);
+    Frames(1);
+}
+
+void AssembledGame::Click(const std::string& name) {
+    GameObject* target = Find(name);
+    ASSERT_NE(target, nullptr) << "nothing active is named " << name;
+    ClickAt(ScreenPointOf(name));
+}
+
+void AssembledGame::ClickAt(Vector2 screen) {
+    SetPointer(false, screen);
+    Frames(1);
+    SetPointer(true, screen);
+    Frames(1);
+    SetPointer(false, screen);
+    Frames(1);
+}
+
+void AssembledGame::Drag(Vector2 from, Vector2 to, int frames) {
+    SetPointer(true, from);
+    Frames(1);
+    for (int i = 1; i <= frames; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(frames);
+        SetPointer(true, from + (to - from) * k);
+        Frames(1);
+    }
+    SetPointer(false, to);
+    Frames(1);
+}
+
+void AssembledGame::Type(const std::string& text) {
+    rt_->GetInput().AddText(text);
+    Frames(1);
+}
+
+void AssembledGame::Scroll(Vector2 at, float delta) {
+    SetPointer(false, at);
+    rt_->GetInput().AddScroll(delta);
+    Frames(1);
+}
+
+namespace {
+
+bool Live(const GameObject* go) {
+    return go && go->ActiveInHierarchy() && !go->IsDestroying();
+}
+
+GameObject* FindBelow(GameObject& parent, const std::string& name) {
+    for (const auto& child : parent.Children()) {
+        if (!Live(child.get())) continue;
+        if (child->Name() == name) return child.get();
+        if (GameObject* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* AssembledGame::Find(const std::string& path) const {
+    // "Window/Button": the first part anywhere, each further part somewhere below the one before.
+    std::size_t start = 0;
+    GameObject* found = nullptr;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!found) {
+            for (const auto& root : rt_->Roots()) {
+                if (!Live(root.get())) continue;
+                found = root->Name() == part ? root.get() : FindBelow(*root, part);
+                if (found) break;
+            }
+        } else {
+            found = FindBelow(*found, part);
+        }
+        if (!found) return nullptr;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return found;
+}
+
+Vector2 AssembledGame::ScreenPointOf(const std::string& name) const {
+    GameObject* go = Find(name);
+    if (!go) return {};
+    if (auto* rect = go->GetComponent<RectTransform>()) return rect->ScreenRect().Center();
+    const Camera* cam = Camera::Main();
+    return cam ? cam->WorldToScreenPoint(go->Position()).XY() : Vector2{};
+}
+
+bool AssembledGame::Reachable(const std::string& name) const {
+    GameObject* go = Find(name);
+    if (!go) return false;
+    auto hit = RaycastUI(*rt_, ScreenPointOf(name));
+    if (!hit || !hit->gameObject) return false;
+    for (GameObject* g = hit->gameObject.Get(); g; g = g->Parent()) {
+        if (g == go) return true;
+    }
+    return false;
+}
+
+PopUpsController* AssembledGame::Window(const std::string& description) const {
+    for (PopUpsController* w : rt_->FindObjectsOfType<PopUpsController>()) {
+        if (w->description == description && !w->IsClosing() && !w->gameObject().IsDestroying()) return w;
+    }
+    return nullptr;
+}
+
+PopUpsController* AssembledGame::TopWindow() const {
+    PopUpsController* top = nullptr;
+    for (PopUpsController* w : rt_->FindObjectsOfType<PopUpsController>()) {
+        if (!w->IsClosing() && !w->gameObject().IsDestroying()) top = w;
+    }
+    return top;
+}
+
+std::string AssembledGame::TextsOf(const std::string& name) const {
+    GameObject* go = Find(name);
+    if (!go) return {};
+    std::string out;
+    for (UIText* t : go->GetComponentsInChildren<UIText>()) {
+        if (!t->IsActiveAndEnabled()) continue;
+        if (!out.empty()) out += " | ";
+        out += t->text;
+    }
+    return out;
+}
+
+int AssembledGame::Pref(const std::string& key, int fallback) const {
+    return rt_->Prefs().GetInt(key, fallback);
+}
+
+std::string AssembledGame::PrefText(const std::string& key) const {
+    return rt_->Prefs().GetString(key, "");
+}
+
+std::set<std::string> AssembledGame::UnknownSprites() const {
+    SpriteLibrary art;
+    std::set<std::string> unknown;
+    for (const std::string& name : *requested_) {
+        if (!art.IsKnown(name)) unknown.insert(name);
+    }
+    return unknown;
+}
+
+}  // namespace qv::assembled

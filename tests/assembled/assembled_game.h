@@ -1,0 +1,109 @@
+#pragma once
+// The game as the program assembles it (the shipped levels, the preference store in a folder of
+// its own, the outside services, the five scenes), driven headless through the pointer and the
+// keys the way a player drives the window. Tests say what the player does and read what shows:
+//
+//   SetPref(ProfileKeys::kLife, 0);        // the stored profile, before the game starts
+//   StartAt(SceneIndex::Map);
+//   Click("NextLevelButton");              // the pointer presses and lifts over that object
+//   Press(Key::Enter);                     // one key, down for a frame and up the next
+//   ASSERT_TRUE(RunUntil([&] { return Shows("LifeShopWindow"); }));
+//   EXPECT_EQ(Pref(ProfileKeys::kCoins), 250);
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/game_assembly.h"
+#include "platform/input.h"
+#include "platform/math.h"
+#include "platform/runtime.h"
+#include "platform/sprite.h"
+
+namespace qv {
+
+class GameConstructSet;
+class PopUpsController;
+
+namespace assembled {
+
+class AssembledGame : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 35.0f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // --- before the game starts: the stored profile and settings ---
+    void SetPref(const std::string& key, int value);
+    void SetPref(const std::string& key, const std::string& value);
+    // A profile that has passed levels 1 .. count with these stars (3 each when empty).
+    void PassLevels(int count, int stars = 3);
+
+    // --- the game ---
+    // Builds the game as the program does and opens that scene (SceneIndex::...).
+    void StartAt(int scene);
+    // Starts at the title and goes through "Play" to the map, as a player comes to it.
+    void StartOnMap();
+    void Frames(int count = 1);
+    void Seconds(float seconds);
+    // Runs frames until the condition holds (false after maxSeconds of game frames).
+    bool RunUntil(const std::function<bool()>& condition, float maxSeconds = 15.0f);
+    // Runs until the scene with that build index is up and its first frames have run.
+    bool RunUntilScene(int buildIndex, float maxSeconds = 15.0f);
+
+    // --- what the player does ---
+    void Press(Key key);
+    // The pointer goes down at the middle of the named active object and comes up there next frame.
+    void Click(const std::string& name);
+    // The same at a screen point (pixels, origin bottom-left).
+    void ClickAt(Vector2 screen);
+    // Holds the pointer at a point for frames (aiming on the board), then lifts it.
+    void Drag(Vector2 from, Vector2 to, int frames = 10);
+    void Type(const std::string& text);
+    void Scroll(Vector2 at, float delta);
+
+    // --- what shows ---
+    Runtime& rt() { return *rt_; }
+    int Scene() const { return rt_->ActiveSceneIndex(); }
+    // The active object of that name; "Window/Button" looks for Button somewhere below Window.
+    GameObject* Find(const std::string& path) const;
+    bool Shows(const std::string& name) const { return Find(name) != nullptr; }
+    // The middle of a named interface element or world object, in screen pixels.
+    Vector2 ScreenPointOf(const std::string& name) const;
+    // The pointer pressing the middle of the named object reaches it (nothing lies over it).
+    bool Reachable(const std::string& name) const;
+    // The open window (popup) with this description, not closing.
+    PopUpsController* Window(const std::string& description) const;
+    // The newest open popup window that is not closing, or nullptr.
+    PopUpsController* TopWindow() const;
+    // Texts of every active UIText under the named object, joined by " | ".
+    std::string TextsOf(const std::string& name) const;
+    int Pref(const std::string& key, int fallback = 0) const;
+    std::string PrefText(const std::string& key) const;
+
+    // Every picture name the game asked for so far, and those the art does not know.
+    const std::set<std::string>& RequestedSprites() const { return *requested_; }
+    std::set<std::string> UnknownSprites() const;
+
+    std::shared_ptr<GameConstructSet> levels;
+
+private:
+    void SetPointer(bool down, Vector2 screen);
+
+    std::filesystem::path dataDir_;
+    std::unique_ptr<Runtime> rt_;
+    std::unique_ptr<GameAssembly> assembly_;
+    std::map<std::string, int> intPrefs_;
+    std::map<std::string, std::string> textPrefs_;
+    std::shared_ptr<std::set<std::string>> requested_ = std::make_shared<std::set<std::string>>();
+    std::map<std::string, SpritePtr> sprites_;
+};
+
+}  // namespace assembled
+}  // namespace qv
