@@ -148,31 +148,33 @@ void PaintGlossyBall(Canvas& c, Color base) {
     });
 }
 
-void PaintSymbol(Canvas& c, int colorIndex) {
+void PaintSymbol(Canvas& c, Palette::Symbol symbol) {
+    using Palette::Symbol;
     BallFrame f = FrameOf(c);
-    int kind = ((colorIndex % 8) + 8) % 8;
-    auto shape = [kind](float u, float v) -> float {
-        switch (kind) {
-            case 0:
+    auto shape = [symbol](float u, float v) -> float {
+        switch (symbol) {
+            case Symbol::Triangle:
                 return SdPolygon(u, v + 0.05f, 3, 0.40f);
-            case 1:
+            case Symbol::Square:
                 return SdRoundBox(u, v, 0.26f, 0.26f, 0.06f);
-            case 2:
+            case Symbol::Ring:
                 return std::fabs(SdCircle(u, v, 0.25f)) - 0.08f;
-            case 3:
+            case Symbol::Diamond:
                 return SdRoundBox(u * 0.7071f + v * 0.7071f, v * 0.7071f - u * 0.7071f, 0.22f, 0.22f, 0.04f);
-            case 4:
-                return SdStar5(u, v + 0.02f, 0.40f, 0.45f);
-            case 5:
+            case Symbol::Crescent:
+                // A disc with a smaller disc bitten out of one side: a moon, nothing like a star.
+                return std::max(SdCircle(u, v, 0.34f), -SdCircle(u - 0.17f, v - 0.12f, 0.27f));
+            case Symbol::Plus:
                 return std::min(SdRoundBox(u, v, 0.32f, 0.09f, 0.04f), SdRoundBox(u, v, 0.09f, 0.32f, 0.04f));
-            case 6:
+            case Symbol::Hexagon:
                 return SdPolygon(u, v, 6, 0.33f);
-            default: {
+            case Symbol::Cross: {
                 float a = u * 0.7071f - v * 0.7071f, b = u * 0.7071f + v * 0.7071f;
                 return std::min(SdRoundBox(a, b, 0.34f, 0.085f, 0.04f),
                                 SdRoundBox(a, b, 0.085f, 0.34f, 0.04f));
             }
         }
+        return 1.0f;
     };
     c.Paint([&](float px, float py) {
         float u, v;

@@ -3,6 +3,7 @@
 // picture (a narrow margin holds its soft shadow).
 
 #include "art/canvas.h"
+#include "art/palette.h"
 #include "platform/math.h"
 
 namespace qv::art {
@@ -12,7 +13,7 @@ inline constexpr float kBallRadius = 0.465f;
 
 void PaintShadow(Canvas& c);
 void PaintGlossyBall(Canvas& c, Color base);
-void PaintSymbol(Canvas& c, int colorIndex);
+void PaintSymbol(Canvas& c, Palette::Symbol symbol);
 void PaintStoneBall(Canvas& c);
 // A dark bubble with a no-entry sign: nothing matches next to it.
 void PaintBlockerBall(Canvas& c);

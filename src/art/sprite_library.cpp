@@ -100,8 +100,9 @@ SpritePtr SpriteLibrary::Paint(const std::string& name) const {
     if (int i = IndexAfter(name, "bubble_", kBubbleCount); i >= 0) {
         art::Canvas c(bp, bp);
         art::PaintShadow(c);
-        art::PaintGlossyBall(c, Palette::BubbleColor(i));
-        if (settings_.colorBlindSymbols) art::PaintSymbol(c, i);
+        const Palette::BubbleColour& colour = Palette::Bubble(i);
+        art::PaintGlossyBall(c, colour.color);
+        if (settings_.colorBlindSymbols) art::PaintSymbol(c, colour.symbol);
         return c.ToSprite(name, ppu);
     }
     if (int i = IndexAfter(name, "background_", art::kBackgroundThemes); i >= 0) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art/palette.h"
 #include "art/sprite_library.h"
@@ -120,6 +122,70 @@ TEST(SpriteLibrary, ColourBlindSymbolsAreOffByDefaultAndDifferPerColour) {
 
     plain.SetColorBlindSymbols(true);
     EXPECT_EQ(plain.FindSprite("bubble_3")->pixels, symbols.FindSprite("bubble_3")->pixels);
+}
+
+// The outline of a shape as its distance from its middle around the full turn, taken apart into
+// harmonics: a shape with n points has its strongest harmonic at n (a five-pointed star at 5, a
+// triangle at 3, a cross at 4, a lopsided moon at 1). Amplitudes are shares of the mean distance.
+struct OutlineHarmonic {
+    int points = 0;
+    float amplitude = 0.0f;
+};
+template <class Inside>
+OutlineHarmonic StrongestHarmonic(int w, int h, Inside inside) {
+    double cx = 0, cy = 0;
+    int n = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (inside(x, y)) cx += x, cy += y, ++n;
+    if (n == 0) return {};
+    cx /= n, cy /= n;
+    constexpr int kRays = 180, kHarmonics = 8;
+    std::vector<double> reach(kRays, 0.0);
+    double mean = 0;
+    for (int k = 0; k < kRays; ++k) {
+        const double a = 2.0 * 3.14159265358979 * k / kRays;
+        for (double r = 0; r < w; r += 0.25) {
+            const int x = static_cast<int>(std::lround(cx + r * std::cos(a)));
+            const int y = static_cast<int>(std::lround(cy + r * std::sin(a)));
+            if (x < 0 || y < 0 || x >= w || y >= h) break;
+            if (inside(x, y)) reach[static_cast<std::size_t>(k)] = r;
+        }
+        mean += reach[static_cast<std::size_t>(k)] / kRays;
+    }
+    OutlineHarmonic best;
+    for (int m = 1; m <= kHarmonics && mean > 0; ++m) {
+        double re = 0, im = 0;
+        for (int k = 0; k < kRays; ++k) {
+            const double a = 2.0 * 3.14159265358979 * k / kRays;
+            re += reach[static_cast<std::size_t>(k)] * std::cos(m * a) / kRays;
+            im += reach[static_cast<std::size_t>(k)] * std::sin(m * a) / kRays;
+        }
+        const auto amp = static_cast<float>(2.0 * std::hypot(re, im) / mean);
+        if (amp > best.amplitude) best = {m, amp};
+    }
+    return best;
+}
+
+// Stars on bubbles are the collectibles; a colour symbol shaped like one would send players after
+// the wrong bubbles.
+TEST(SpriteLibrary, NoColourSymbolLooksLikeTheStarCollectible) {
+    SpriteLibrary plain;
+    SpriteLibrary symbols(ArtSettings{.colorBlindSymbols = true});
+    const Sprite& star = *plain.FindSprite("overlay_star");
+    const OutlineHarmonic starOutline =
+        StrongestHarmonic(star.width, star.height, [&](int x, int y) { return At(star, x, y).a > 0.8f; });
+    ASSERT_EQ(starOutline.points, 5) << "the measure sees the collectible's five points";
+    for (int i = 0; i < static_cast<int>(Palette::kBubbleColors.size()); ++i) {
+        const std::string n = "bubble_" + std::to_string(i);
+        const Sprite& a = *plain.FindSprite(n);
+        const Sprite& b = *symbols.FindSprite(n);
+        const OutlineHarmonic outline = StrongestHarmonic(a.width, a.height, [&](int x, int y) {
+            Px p = At(a, x, y), q = At(b, x, y);
+            return std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b) > 0.3f;
+        });
+        EXPECT_FALSE(outline.points == 5 && outline.amplitude > 0.05f) << Palette::BubbleColorName(i);
+    }
 }
 
 TEST(SpriteLibrary, StagesAndBackgroundsAreDistinctPictures) {

@@ -19,6 +19,7 @@ constexpr std::array<const char*, 10> kBallTemplates = {
 };
 
 void ReadGridObjectFields(const Json& j, const std::string& path, GridObjectKind& k) {
+    OptString(j, path, "name", k.name);
     k.picture = ReadString(Require(j, path, "picture"), Child(path, "picture"), false);
     OptString(j, path, "GuiObjectImage", k.GuiObjectImage);
     OptBool(j, path, "withScore", k.withScore);
@@ -80,6 +81,7 @@ std::optional<BoosterKind> ReadBooster(const Json& j, const std::string& path) {
         Fail(ballPath, "unknown ball behaviour \"" + k.ballTemplate + "\"");
     }
     OptString(j, path, "footerButtonTemplate", k.footerButtonTemplate);
+    OptString(j, path, "name", k.name);
     k.picture = ReadString(Require(j, path, "picture"), Child(path, "picture"), false);
     OptString(j, path, "GuiObjectImage", k.GuiObjectImage);
     OptString(j, path, "description", k.description);

@@ -16,6 +16,7 @@ inline constexpr int kUnnumberedId = INT_MIN;
 
 struct GridObjectKind {
     int id = kUnnumberedId;
+    std::string name;             // what the player calls it ("blue", "ice"); empty when unnamed
     std::string picture;          // the object's own sprite
     std::string GuiObjectImage;   // interface picture (targets, quests); empty: use `picture`
     bool withScore = true;        // collecting it scores and counts for the average score

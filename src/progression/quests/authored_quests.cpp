@@ -1,5 +1,6 @@
 #include "progression/quests/authored_quests.h"
 
+#include "art/palette.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "progression/quests/achievements_controller.h"
@@ -10,8 +11,9 @@ namespace qv {
 
 namespace {
 
-// Catalog ids the quests count.
-constexpr int kRed = 10, kGreen = 11, kBlue = 12, kYellow = 13, kPurple = 14, kOrange = 15;
+// Catalog ids the quests count. The catalog's bubble with id 10 + i is drawn as palette colour i.
+constexpr int kFirstBubbleId = 10;
+constexpr int kRed = 0, kGreen = 1, kBlue = 2, kYellow = 3, kPink = 4, kOrange = 5;
 constexpr int kIce = 18, kBombBubble = 20, kStarOverlay = 100001;
 constexpr int kStarTarget = 400000, kPopAllTarget = 400001, kTopRowTarget = 400002, kClimberTarget = 400003;
 
@@ -27,6 +29,12 @@ MetaReward Lives(int n) {
 
 QuestDefinition Collect(int id, int object, int count, std::string text, MetaReward reward) {
     return {id, QuestKind::CollectGridObject, object, count, std::move(text), std::move(reward), {}};
+}
+// A quest for bubbles of one colour, named as the palette names the colour the player sees.
+QuestDefinition Pop(int id, int colour, int count, MetaReward reward) {
+    std::string text =
+        "Pop " + std::to_string(count) + " " + std::string(Palette::BubbleColorName(colour)) + " bubbles";
+    return Collect(id, kFirstBubbleId + colour, count, std::move(text), std::move(reward));
 }
 QuestDefinition Win(int id, int target, int count, std::string text, MetaReward reward) {
     return {id, QuestKind::CompleteLevel, target, count, std::move(text), std::move(reward), {}};
@@ -76,13 +84,12 @@ const std::vector<QuestGroupDefinition>& AuthoredQuestGroups() {
     using namespace BoosterIds;
     static const std::vector<QuestGroupDefinition> groups = {
         {"Colours",
-         {Collect(1101, kRed, 40, "Pop 40 red bubbles", Coins(100)),
-          Collect(1102, kBlue, 40, "Pop 40 blue bubbles", Coins(100)),
-          Collect(1103, kGreen, 40, "Pop 40 green bubbles", Coins(100))}},
+         {Pop(1101, kRed, 40, Coins(100)), Pop(1102, kBlue, 40, Coins(100)),
+          Pop(1103, kGreen, 40, Coins(100))}},
         {"Warm colours",
-         {Collect(1201, kYellow, 50, "Pop 50 yellow bubbles", CoinsAndBooster(50, kLine, 1)),
-          Collect(1202, kOrange, 50, "Pop 50 orange bubbles", CoinsAndBooster(50, kRainbow, 1)),
-          Collect(1203, kPurple, 50, "Pop 50 purple bubbles", CoinsAndBooster(50, kFireball, 1))}},
+         {Pop(1201, kYellow, 50, CoinsAndBooster(50, kLine, 1)),
+          Pop(1202, kOrange, 50, CoinsAndBooster(50, kRainbow, 1)),
+          Pop(1203, kPink, 50, CoinsAndBooster(50, kFireball, 1))}},
         {"Specials",
          {Collect(1301, kStarOverlay, 12, "Collect 12 stars", Coins(150)),
           Collect(1302, kBombBubble, 4, "Set off 4 bomb bubbles", CoinsAndBooster(50, kBomb, 1)),
@@ -99,7 +106,7 @@ const std::vector<QuestGroupDefinition>& AuthoredQuestGroups() {
         {"Loyalty",
          {Days(1601, 2, "Play 2 days in a row", Coins(250), "daysrowachievement_timer"),
           Days(1602, 3, "Play 3 days in a row", MetaReward::Of(300, 0, 1), "daysrowachievement_timer_3"),
-          Collect(1603, kRed, 100, "Pop 100 red bubbles", Coins(300))}},
+          Pop(1603, kRed, 100, Coins(300))}},
     };
     return groups;
 }
