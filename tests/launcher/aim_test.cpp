@@ -78,6 +78,8 @@ protected:
 
 TEST_F(LandingSideTest, TheSideOfTheHitPicksTheNeighbour) {
     const NeighBors n(hit);
+    const std::vector<GridCell*> leftSide = {n.BottomLeft, n.Left, n.TopLeft};
+    const std::vector<GridCell*> all = {n.BottomLeft, n.Left, n.TopLeft, n.BottomRight, n.Right, n.TopRight};
     struct Case {
         const char* what;
         Vector2 offset;
@@ -98,7 +100,11 @@ TEST_F(LandingSideTest, TheSideOfTheHitPicksTheNeighbour) {
         {"level with the centre is not bottom", {-0.1f, 0.0f}, {}, n.Left},
         {"on the vertical is not left", {0.0f, -0.1f}, {}, n.BottomRight},
         {"the centre itself: right, not bottom", {0.0f, 0.0f}, {}, n.Right},
-        {"no empty cell on that side", {-0.1f, -0.1f}, {n.BottomLeft, n.Left, n.TopLeft}, nullptr},
+        // With that side full the nearest free place on the other side is taken, so the shot the
+        // line promises still fires.
+        {"left side full: the nearest other", {-0.1f, -0.1f}, leftSide, n.BottomRight},
+        {"left side full, above: the nearest other", {-0.1f, 0.1f}, leftSide, n.TopRight},
+        {"all six full", {-0.1f, -0.1f}, all, nullptr},
     };
     for (const Case& c : cases) {
         // Row 3 is full of stones; empty the two upper neighbours first so every case starts alike.

@@ -93,6 +93,27 @@ void BubblesShooter::HideDots(std::size_t from) {
 
 // ---------------------------------------------------------------- targets
 
+namespace {
+
+// The empty neighbour whose centre is nearest the hit point; cells above the ceiling row never hold
+// bubbles. Ties keep the neighbours' fixed order.
+GridCell* NearestEmpty(const NeighBors& around, Vector2 hitPoint) {
+    GridCell* best = nullptr;
+    float bestDistance = 0.0f;
+    for (GridCell* g : {around.Left, around.Right, around.TopLeft, around.BottomLeft, around.TopRight,
+                        around.BottomRight}) {
+        if (!g || !g->IsEmpty() || (g->GRow && g->GRow->IsSeviceRow)) continue;
+        const float d = (g->gameObject().Position().XY() - hitPoint).SqrMagnitude();
+        if (!best || d < bestDistance) {
+            best = g;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 GridCell* BubblesShooter::ChooseLandingCell(GridCell* hitCell, Vector2 hitPoint) const {
     // The ceiling itself was hit: the bubble sticks in that top-row cell.
     if (hitCell->IsEmpty() && hitCell->IsTopObjectGridcell()) return hitCell;
@@ -100,7 +121,12 @@ GridCell* BubblesShooter::ChooseLandingCell(GridCell* hitCell, Vector2 hitPoint)
     // Strict: a hit level with the centre is not bottom, one on its vertical is not left.
     const bool left = hitPoint.x < centre.x;
     const bool bottom = hitPoint.y < centre.y;
-    return NeighBors(hitCell).GetEmpty(left, bottom);
+    const NeighBors around(hitCell);
+    if (GridCell* onSide = around.GetEmpty(left, bottom)) return onSide;
+    // A hit on the wall side of an edge bubble has no neighbours on that side. The line and the
+    // highlight already promise a shot there, so it settles in the nearest free place instead of
+    // the release firing nothing.
+    return NearestEmpty(around, hitPoint);
 }
 
 void BubblesShooter::SetShootTargets(GridCell* newHitGCell, Vector2 hitPoint, ShootBubble* sB) {
