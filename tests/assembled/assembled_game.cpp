@@ -9,6 +9,7 @@
 #include "platform/game_object.h"
 #include "platform/prefs/open_prefs_store.h"
 #include "platform/sprite_lookup.h"
+#include "platform/ui/modal_layer.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_raycaster.h"
 #include "platform/ui/ui_text.h"
@@ -90,6 +91,16 @@ void AssembledGame::StartAt(int scene) {
     Frames(3);
 }
 
+void AssembledGame::Restart() {
+    assembly_.reset();
+    rt_.reset();
+    intPrefs_.clear();
+    textPrefs_.clear();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+    std::filesystem::create_directories(dataDir_);
+}
+
 void AssembledGame::StartOnMap() {
     StartAt(SceneIndex::Start);
     Click("PlayButton");
@@ -110,6 +121,11 @@ bool AssembledGame::RunUntil(const std::function<bool()>& condition, float maxSe
         rt_->Step(kFrame);
     }
     return condition();
+}
+
+bool AssembledGame::RunUntilNoWindow(float maxSeconds) {
+    return RunUntil([&] { return !ModalUp() && rt_->FindObjectsOfType<PopUpsController>().empty(); },
+                    maxSeconds);
 }
 
 bool AssembledGame::RunUntilScene(int buildIndex, float maxSeconds) {
@@ -134,6 +150,8 @@ void AssembledGame::Press(Key key) {
 void AssembledGame::Click(const std::string& name) {
     GameObject* target = Find(name);
     ASSERT_NE(target, nullptr) << "nothing active is named " << name;
+    // A player can press only what nothing covers; ClickAt presses a point whatever lies there.
+    EXPECT_TRUE(Reachable(name)) << name << " is covered where the pointer presses it";
     ClickAt(ScreenPointOf(name));
 }
 
@@ -254,6 +272,10 @@ std::string AssembledGame::TextsOf(const std::string& name) const {
         out += t->text;
     }
     return out;
+}
+
+bool AssembledGame::ModalUp() const {
+    return ModalLayerUp(*rt_);
 }
 
 int AssembledGame::Pref(const std::string& key, int fallback) const {

@@ -48,18 +48,23 @@ protected:
     // --- the game ---
     // Builds the game as the program does and opens that scene (SceneIndex::...).
     void StartAt(int scene);
+    // Closes the game; the next StartAt begins afresh with an empty store (tables of cases).
+    void Restart();
     // Starts at the title and goes through "Play" to the map, as a player comes to it.
     void StartOnMap();
     void Frames(int count = 1);
     void Seconds(float seconds);
     // Runs frames until the condition holds (false after maxSeconds of game frames).
     bool RunUntil(const std::function<bool()>& condition, float maxSeconds = 15.0f);
+    // Runs until every window has closed and gone (a closing window still covers the screen).
+    bool RunUntilNoWindow(float maxSeconds = 15.0f);
     // Runs until the scene with that build index is up and its first frames have run.
     bool RunUntilScene(int buildIndex, float maxSeconds = 15.0f);
 
     // --- what the player does ---
     void Press(Key key);
-    // The pointer goes down at the middle of the named active object and comes up there next frame.
+    // The pointer goes down at the middle of the named active object and comes up there next frame;
+    // the test fails when something covers that point.
     void Click(const std::string& name);
     // The same at a screen point (pixels, origin bottom-left).
     void ClickAt(Vector2 screen);
@@ -84,6 +89,8 @@ protected:
     PopUpsController* TopWindow() const;
     // Texts of every active UIText under the named object, joined by " | ".
     std::string TextsOf(const std::string& name) const;
+    // A window, message, advertisement or dialog is up.
+    bool ModalUp() const;
     int Pref(const std::string& key, int fallback = 0) const;
     std::string PrefText(const std::string& key) const;
 

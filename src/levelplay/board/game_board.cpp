@@ -11,6 +11,7 @@
 #include "platform/sprite_lookup.h"
 #include "platform/sprite_renderer.h"
 #include "platform/time_state.h"
+#include "platform/ui/modal_layer.h"
 #include "presentation/tween/tween_seq.h"
 
 namespace qv {
@@ -185,6 +186,13 @@ void GameBoard::Update() {
 
 void GameBoard::AimingStep() {
     if (!bubblesShooter) return;
+    // Nothing is aimed or fired while a window, message, advertisement or dialog is up, whatever
+    // the pointer or the keys did before it came.
+    if (ModalLayerUp(GetRuntime())) {
+        bubblesShooter->HideShootLine();
+        bubblesShooter->CleanTargets();
+        return;
+    }
     bool touched = touchPad && touchPad->IsTouched();
     if (touched) {
         if (bubblesShooter->TouchInRange()) {

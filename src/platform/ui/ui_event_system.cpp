@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/modal_layer.h"
 
 namespace qv {
 
@@ -62,13 +63,18 @@ void UIEventSystem::OnDisable() {
 
 std::optional<UIPointerHit> UIEventSystem::HitAt(Vector2 screenPos) {
     UIEventSystem* es = Current();
-    if (!es || !es->IsActiveAndEnabled() || !es->RaycastAt(screenPos)) return std::nullopt;
+    if (!es || !es->IsActiveAndEnabled()) return std::nullopt;
+    // While a window or dialog is up the pointer is its own, wherever it presses.
+    if (!es->RaycastAt(screenPos) && !ModalLayerUp(es->GetRuntime())) return std::nullopt;
     const Camera* cam = Camera::Main();
     return UIPointerHit{true, cam ? cam->gameObject().Position().z : 0.0f};
 }
 
 std::optional<UIRaycastResult> UIEventSystem::RaycastAt(Vector2 screenPos) const {
-    return RaycastUI(GetRuntime(), screenPos);
+    auto hit = RaycastUI(GetRuntime(), screenPos);
+    // Only the top window's own elements answer while one is up.
+    if (hit && hit->gameObject && !ReachableThroughModal(GetRuntime(), *hit->gameObject)) return std::nullopt;
+    return hit;
 }
 
 bool UIEventSystem::IsPointerOver(const GameObject& element) const {

@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/time_state.h"
+#include "platform/ui/modal_layer.h"
 #include "presentation/touch/touch_manager.h"
 #include "shooting/launcher/bubbles_shooter.h"
 
@@ -123,6 +124,13 @@ void KeyboardAim::Update() {
     if (fingerDown_ && !pad->IsActive()) {
         Lift(*pad, false);
         fireRequested_ = false;
+    }
+    // A window, message, advertisement or dialog in front takes the keys: no aim, no shot, and
+    // nothing remembered for when it goes.
+    if (ModalLayerUp(GetRuntime())) {
+        Lift(*pad, false);
+        armed_ = fireRequested_ = false;
+        return;
     }
     if (in.GetMouseButtonDown(0)) {
         if (fingerDown_ || armed_) HandOverToMouse(*pad, in.MousePosition());

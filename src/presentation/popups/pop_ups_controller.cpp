@@ -2,6 +2,7 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/ui/modal_layer.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -14,6 +15,9 @@ namespace qv {
 
 void PopUpsController::Awake() {
     level = MatchPlayer::CurrentLevel;
+    // Every window takes all input from its creation; its keys answer once it has opened.
+    layer_ = gameObject().AddComponent<ModalLayer>();
+    layer_->ready = false;
 }
 
 MatchPlayer* PopUpsController::MPlayer() const {
@@ -47,6 +51,7 @@ void PopUpsController::ShowWindow(bool playSound) {
         if (!self) return;
         self->SetControlActivity(true);
         self->isVisible_ = true;
+        if (ModalLayer* layer = self->layer_.Get()) layer->ready = true;
         self->OpenEvent.Invoke(self.Get());
     };
     if (GuiFader_v2* f = Fader()) {
@@ -60,6 +65,7 @@ void PopUpsController::CloseWindow(bool playSound) {
     if (close_) return;
     close_ = true;
     SetControlActivity(false);
+    if (ModalLayer* layer = layer_.Get()) layer->released = true;
     playClose = playSound;
     if (playSound) PlaySound(closeClip, false);
     Ref<PopUpsController> self(this);

@@ -16,6 +16,7 @@ namespace qv {
 
 class GuiController;
 class GuiFader_v2;
+class ModalLayer;
 class MatchPlayer;
 class UIImage;
 class UIText;
@@ -73,6 +74,7 @@ private:
     void PlaySound(const std::string& clip, bool opening);
 
     Ref<GuiController> gui_;
+    Ref<ModalLayer> layer_;
     bool open_ = false;
     bool close_ = false;
     bool isVisible_ = false;

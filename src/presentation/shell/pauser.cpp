@@ -1,12 +1,14 @@
 #include "presentation/shell/pauser.h"
 
 #include "platform/runtime.h"
+#include "platform/ui/modal_layer.h"
 
 namespace qv {
 
 void Pauser::Update() {
     Runtime& rt = GetRuntime();
-    if (rt.GetInput().GetKeyUp(Key::P)) paused = !paused;
+    // P belongs to the window in front while one is up.
+    if (rt.GetInput().GetKeyUp(Key::P) && !ModalLayerUp(rt)) paused = !paused;
     rt.GetTime().timeScale = paused ? 0.0f : 1.0f;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/sprite_lookup.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/modal_layer.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
@@ -170,6 +171,8 @@ GameObject& BuildWindow(Runtime& rt, GameObject* parent, const SettingsWindowSet
     blocker->color = Color{0.0f, 0.0f, 0.05f, 0.45f};
     // Closing takes the canvas too when the window brought its own.
     GameObject& window = ownCanvas ? *parent : root.gameObject();
+    // While it is up, keys and presses reach only its own controls.
+    window.AddComponent<ModalLayer>();
     RectTransform& panel = CreateUIElement(rt, "panel", root.gameObject(), settings.panelSize);
     panel.gameObject().AddComponent<UIImage>()->sprite = LookupSprite("panel");
     AddText(rt, panel.gameObject(), "title", settings.title, {0, settings.panelSize.y * 0.5f - 58.0f},

@@ -3,7 +3,7 @@
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/ui/button.h"
-#include "presentation/popups/pop_ups_controller.h"
+#include "platform/ui/modal_layer.h"
 
 namespace qv {
 
@@ -30,22 +30,16 @@ void MarkShortcut(Button* button, Key key) {
 namespace {
 
 ShortcutResult FindTarget(Runtime& rt, Key key, Button*& target) {
-    // A closing window has let go; a window still opening takes no key yet, so a press never lands
-    // on what lies beneath it.
-    PopUpsController* top = nullptr;
-    for (PopUpsController* w : rt.FindObjectsOfType<PopUpsController>()) {
-        if (!w->gameObject().IsDestroying() && !w->IsClosing()) top = w;
-    }
+    // The top window, message, advertisement or dialog takes every key; one still opening takes
+    // none yet, so a press never lands on what lies beneath it.
     target = nullptr;
-    if (top) {
-        if (!top->IsVisible()) return ShortcutResult::Blocked;
+    if (const ModalLayer* top = TopModalLayer(rt)) {
+        if (!top->ready) return ShortcutResult::Blocked;
         target = FindMark(top->gameObject().GetComponentsInChildren<KeyboardShortcut>(), key);
-        if (!target) return ShortcutResult::Blocked;
-    } else {
-        target = FindMark(rt.FindObjectsOfType<KeyboardShortcut>(), key);
-        if (!target) return ShortcutResult::None;
+        return target ? ShortcutResult::Pressed : ShortcutResult::Blocked;
     }
-    return ShortcutResult::Pressed;
+    target = FindMark(rt.FindObjectsOfType<KeyboardShortcut>(), key);
+    return target ? ShortcutResult::Pressed : ShortcutResult::None;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Keyboard play of the windows and screens: a button marked with a key is pressed by that key.
-// Enter takes a window's main choice, Escape its way out. The newest open window is modal: only its
-// marks count while it is open; marks outside windows count when no window is open.
+// Enter takes a window's main choice, Escape its way out. The top modal layer (a window, message,
+// advertisement or dialog, platform/ui/modal_layer.h) takes every key: only its marks count while
+// it is up; marks outside count when nothing is up.
 
 #include "platform/component.h"
 #include "platform/input.h"

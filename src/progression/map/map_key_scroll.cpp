@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "platform/runtime.h"
+#include "platform/ui/modal_layer.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace qv {
@@ -13,7 +14,8 @@ void MapKeyScroll::Update() {
     float direction = 0.0f;
     if (in.GetKey(Key::Up) || in.GetKey(Key::W)) direction += 1.0f;
     if (in.GetKey(Key::Down) || in.GetKey(Key::S)) direction -= 1.0f;
-    if (direction == 0.0f) return;
+    // A window or dialog in front (the login dialog takes W and S as letters) keeps the map still.
+    if (direction == 0.0f || ModalLayerUp(GetRuntime())) return;
     const float step = direction * speed * GetRuntime().GetTime().unscaledDeltaTime;
     view->SetVerticalNormalizedPosition(Mathf::Clamp01(view->VerticalNormalizedPosition() + step));
 }
