@@ -1,4 +1,6 @@
 // Static access points (Time, PlayerPrefs, Rnd) that forward to the current runtime.
+#include <exception>
+
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -29,6 +31,17 @@ bool HasKey(const std::string& key) { return Runtime::Current().Prefs().HasKey(k
 void DeleteKey(const std::string& key) { Runtime::Current().Prefs().DeleteKey(key); }
 void DeleteAll() { Runtime::Current().Prefs().DeleteAll(); }
 }  // namespace PlayerPrefs
+
+PrefsBatch::PrefsBatch() : PrefsBatch(Runtime::Current().Prefs()) {}
+
+PrefsBatch::PrefsBatch(PrefsStore& store) : store_(store), exceptionsAtStart_(std::uncaught_exceptions()) {
+    store_.BeginBatch();
+}
+
+PrefsBatch::~PrefsBatch() {
+    if (std::uncaught_exceptions() > exceptionsAtStart_) store_.CancelBatch();
+    store_.EndBatch();
+}
 
 namespace Rnd {
 int Range(int minInclusive, int maxExclusive) { return Runtime::Current().Rng().Range(minInclusive, maxExclusive); }

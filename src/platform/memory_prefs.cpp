@@ -23,4 +23,39 @@ std::string MemoryPrefs::GetString(const std::string& key, const std::string& d)
     return v ? *v : d;
 }
 
+void MemoryPrefs::Remember(const std::string& key) {
+    if (batchDepth_ == 0 || beforeBatch_.count(key) > 0) return;
+    auto it = values_.find(key);
+    beforeBatch_[key] = it == values_.end() ? std::nullopt : std::optional<Value>(it->second);
+}
+
+void MemoryPrefs::Put(const std::string& key, Value value) {
+    Remember(key);
+    values_[key] = std::move(value);
+}
+
+void MemoryPrefs::DeleteKey(const std::string& key) {
+    Remember(key);
+    values_.erase(key);
+}
+
+void MemoryPrefs::DeleteAll() {
+    for (const auto& [key, value] : values_) Remember(key);
+    values_.clear();
+}
+
+void MemoryPrefs::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (cancelled_) {
+        for (auto& [key, before] : beforeBatch_) {
+            if (before)
+                values_[key] = std::move(*before);
+            else
+                values_.erase(key);
+        }
+    }
+    beforeBatch_.clear();
+    cancelled_ = false;
+}
+
 }  // namespace qv

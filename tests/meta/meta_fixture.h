@@ -32,6 +32,19 @@ struct RecordingAnalytics final : IAnalyticsLog {
     }
 };
 
+// A saving profile over a catalog of empty levels, started.
+inline MatchPlayer& AddLoadedProfile(Runtime& rt, int levels = 3) {
+    auto catalog = std::make_shared<GameConstructSet>();
+    catalog->levelSets = std::make_shared<GameConstructSet::LevelList>();
+    for (int i = 0; i < levels; ++i) catalog->levelSets->push_back(std::make_shared<LevelConstructSet>());
+    catalog->gOSet = std::make_shared<GameObjectsSet>();
+    auto* p = rt.CreateObject("profile").AddComponent<MatchPlayer>();
+    p->gcSet = catalog;
+    p->saveData = true;
+    rt.Step(0.0f);
+    return *p;
+}
+
 class MetaTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 35.0f;
@@ -63,17 +76,7 @@ protected:
     // Moves the wall clock without a frame: the program is closed meanwhile.
     void Closed(double seconds) { rt.Clock().Advance(seconds); }
 
-    MatchPlayer& MakeProfile() {
-        auto catalog = std::make_shared<GameConstructSet>();
-        catalog->levelSets = std::make_shared<GameConstructSet::LevelList>();
-        for (int i = 0; i < 3; ++i) catalog->levelSets->push_back(std::make_shared<LevelConstructSet>());
-        catalog->gOSet = std::make_shared<GameObjectsSet>();
-        auto* p = rt.CreateObject("profile").AddComponent<MatchPlayer>();
-        p->gcSet = catalog;
-        p->saveData = true;
-        rt.Step(0.0f);
-        return *p;
-    }
+    MatchPlayer& MakeProfile() { return AddLoadedProfile(rt); }
 
     Runtime rt;
     RecordingAnalytics analytics;

@@ -10,6 +10,7 @@
 #include "levelplay/grid/match_grid.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/time_state.h"
 #include "progression/timers/session_timer.h"
 
@@ -207,6 +208,8 @@ void WinController::CompleteLevel(bool won) {
         if (board->profile) level = board->profile->LcSet();
         if (!level && board->CurrentGrid()) level = board->CurrentGrid()->LcSet;
     }
+    // Every quest that counts the result saves its count with the others.
+    PrefsBatch batch;
     GameEvents::CompleteLevelEvent(level, won);
     if (won) {
         LevelWinEvent();

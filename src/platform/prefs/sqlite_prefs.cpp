@@ -29,6 +29,9 @@ constexpr const char* kUpsertSql =
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
+constexpr const char* kBeginSql = "BEGIN IMMEDIATE";
+constexpr const char* kCommitSql = "COMMIT";
+constexpr const char* kRollbackSql = "ROLLBACK";
 constexpr const char* kLoadSql = "SELECT key, type, value FROM prefs";
 constexpr const char* kTablesSql = "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name";
 constexpr const char* kColumnsSql = "SELECT name FROM pragma_table_info(?1) ORDER BY cid";
@@ -67,6 +70,9 @@ struct SqlitePrefs::Connection {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
 
     Connection() = default;
     Connection(const Connection&) = delete;
@@ -75,6 +81,9 @@ struct SqlitePrefs::Connection {
         sqlite3_finalize(upsert);
         sqlite3_finalize(remove);
         sqlite3_finalize(removeAll);
+        sqlite3_finalize(begin);
+        sqlite3_finalize(commit);
+        sqlite3_finalize(rollback);
         sqlite3_close_v2(db);
     }
 
@@ -231,7 +240,8 @@ PrefsOpenResult SqlitePrefs::Open(const std::string& path) {
         return configured;
     for (auto [sql, out] :
          {std::pair{kUpsertSql, &connection->upsert}, std::pair{kDeleteSql, &connection->remove},
-          std::pair{kDeleteAllSql, &connection->removeAll}}) {
+          std::pair{kDeleteAllSql, &connection->removeAll}, std::pair{kBeginSql, &connection->begin},
+          std::pair{kCommitSql, &connection->commit}, std::pair{kRollbackSql, &connection->rollback}}) {
         if ((rc = connection->Prepare(sql, out)) != SQLITE_OK) return Failure(db, rc, "preparing statements");
     }
 
@@ -266,7 +276,10 @@ bool SqlitePrefs::ReadSaved(const std::string& path, MemoryPrefs& into) {
 SqlitePrefs::SqlitePrefs(std::string path, std::unique_ptr<Connection> connection)
     : path_(std::move(path)), connection_(std::move(connection)) {}
 
-SqlitePrefs::~SqlitePrefs() = default;
+SqlitePrefs::~SqlitePrefs() {
+    // A batch still open when the program ends was not finished: nothing of it is kept.
+    if (inTransaction_) connection_->Run(connection_->rollback, true);
+}
 
 int SqlitePrefs::GetInt(const std::string& key, int d) const {
     return cache_.GetInt(key, d);
@@ -287,7 +300,7 @@ void SqlitePrefs::SetInt(const std::string& key, int value) {
     sqlite3_stmt* s = connection_->upsert;
     bool bound = BindString(s, 1, key) && sqlite3_bind_int(s, 2, kStoredInt) == SQLITE_OK &&
                  sqlite3_bind_int64(s, 3, value) == SQLITE_OK;
-    Report("writing a value", connection_->Run(s, bound));
+    Saved("writing a value", connection_->Run(s, bound));
 }
 
 void SqlitePrefs::SetFloat(const std::string& key, float value) {
@@ -296,7 +309,7 @@ void SqlitePrefs::SetFloat(const std::string& key, float value) {
     sqlite3_stmt* s = connection_->upsert;
     bool bound = BindString(s, 1, key) && sqlite3_bind_int(s, 2, kStoredFloat) == SQLITE_OK &&
                  sqlite3_bind_double(s, 3, value) == SQLITE_OK;
-    Report("writing a value", connection_->Run(s, bound));
+    Saved("writing a value", connection_->Run(s, bound));
 }
 
 void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
@@ -305,25 +318,74 @@ void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
     sqlite3_stmt* s = connection_->upsert;
     bool bound = BindString(s, 1, key) && sqlite3_bind_int(s, 2, kStoredString) == SQLITE_OK &&
                  BindString(s, 3, value);
-    Report("writing a value", connection_->Run(s, bound));
+    Saved("writing a value", connection_->Run(s, bound));
 }
 
 void SqlitePrefs::DeleteKey(const std::string& key) {
     cache_.DeleteKey(key);
     if (!canSave_) return;
     sqlite3_stmt* s = connection_->remove;
-    Report("deleting", connection_->Run(s, BindString(s, 1, key)));
+    Saved("deleting", connection_->Run(s, BindString(s, 1, key)));
 }
 
 void SqlitePrefs::DeleteAll() {
     cache_.DeleteAll();
     if (!canSave_) return;
-    Report("deleting", connection_->Run(connection_->removeAll, true));
+    Saved("deleting", connection_->Run(connection_->removeAll, true));
+}
+
+void SqlitePrefs::BeginBatch() {
+    cache_.BeginBatch();
+    if (batchDepth_++ > 0 || !canSave_) return;
+    std::string error = connection_->Run(connection_->begin, true);
+    if (!error.empty()) {
+        Report("starting a batch", error);
+        return;
+    }
+    inTransaction_ = true;
+}
+
+void SqlitePrefs::EndBatch() {
+    cache_.EndBatch();
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    const bool cancelled = std::exchange(cancelled_, false);
+    if (!inTransaction_) return;
+    if (cancelled) {
+        RollBack();
+        return;
+    }
+    std::string error = connection_->Run(connection_->commit, true);
+    if (!error.empty()) {
+        Report("saving a batch", error);
+        return;
+    }
+    inTransaction_ = false;
+    if (afterWrite_) afterWrite_();
+}
+
+void SqlitePrefs::CancelBatch() {
+    cache_.CancelBatch();
+    if (batchDepth_ > 0) cancelled_ = true;
+}
+
+void SqlitePrefs::RollBack() {
+    inTransaction_ = false;
+    // A failed commit may have ended the transaction already; then there is nothing to undo.
+    connection_->Run(connection_->rollback, true);
+}
+
+void SqlitePrefs::Saved(const char* what, const std::string& error) {
+    if (!error.empty()) {
+        Report(what, error);
+        return;
+    }
+    if (afterWrite_) afterWrite_();
 }
 
 void SqlitePrefs::Report(const char* what, const std::string& error) {
-    if (error.empty()) return;
     canSave_ = false;
+    // What the batch wrote before the failure goes too: the file keeps the state before the event.
+    if (inTransaction_) RollBack();
     Log::Error("preferences: cannot save to ", path_, " (", what, " failed: ", error,
                "); from now on changes are kept in memory only and will be lost on exit");
 }

@@ -1,6 +1,7 @@
 #include "presentation/meta/chest_windows.h"
 
 #include "platform/game_object.h"
+#include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
@@ -30,8 +31,13 @@ float StarChestLine::ShowDuration() const {
                                  : kEndAfterItems + kItemInterval * static_cast<float>(rewardObjects.size());
 }
 
-void StarChestLine::Show(std::function<void()> callback) {
+void StarChestLine::ApplyReward() {
     ApplyRewardEvent();
+    rewardGiven_ = true;
+}
+
+void StarChestLine::Show(std::function<void()> callback) {
+    if (!std::exchange(rewardGiven_, false)) ApplyRewardEvent();
     if (rewardObjects.empty()) {
         if (callback) callback();
         return;
@@ -89,7 +95,13 @@ StarChestLine* ChestWindowController::ChosenLine() const {
 
 void ChestWindowController::Open_Click() {
     Open(nullptr);
-    ChangeCounter();
+    {
+        // The emptied chest and its reward are saved as one, at the click: the opening that
+        // follows only shows what was given.
+        PrefsBatch batch;
+        ChangeCounter();
+        if (StarChestLine* line = ChosenLine()) line->ApplyReward();
+    }
     SetControlActivity(false);
     OpenChestEvent();
 }

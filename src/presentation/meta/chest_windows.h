@@ -33,7 +33,10 @@ public:
     static constexpr float kItemInterval = 2.0f;
     static constexpr float kEndAfterItems = 2.5f;
 
-    // Hands out the reward first, then shows the items; callback once the show has ended.
+    // Hands out the reward now; the next Show then only shows it.
+    void ApplyReward();
+    // Hands out the reward first (unless ApplyReward did), then shows the items; callback once the
+    // show has ended.
     void Show(std::function<void()> callback);
     void AnimateRewardItem(GameObject* item, GameObject* shelf, float delay, std::function<void()> callback);
     // Seconds from Show to its callback.
@@ -41,6 +44,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    bool rewardGiven_ = false;
 };
 
 class ChestWindowController : public PopUpsController {

@@ -42,6 +42,7 @@ void Timer::Update() {
 void Timer::ClaimReward() {
     // A press that reaches a disabled button (or a second press in one frame) pays nothing.
     if (!IsRewReady()) return;
+    PrefsBatch batch;
     LastChestOpen = TimedReward::TicksOf(LocalNow());
     PlayerPrefs::SetString(TimedReward::kLastClaimKey, std::to_string(LastChestOpen));
     lastRank_ = scoreManager ? scoreManager->RankOf(Leaderboard::kPlayerName) : 0;

@@ -4,6 +4,7 @@
 
 #include "levelplay/data/game_construct_set.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "progression/analytics_log.h"
 #include "progression/lives/life_shop_message.h"
 #include "progression/message_box.h"
@@ -21,6 +22,7 @@ void Get250Coins::GetaHeartforGold() {
     std::string message;
     if (profile->Life() < kLifeLimit || unlimited) {
         if (profile->Coins() >= kPrice || unlimited) {
+            PrefsBatch paid;
             profile->AddLifes(1);
             profile->AddCoins(-kPrice);
             Analytics::LogEvent(analytics, "RW_1live_250", {{"type", "Reward"}});

@@ -201,6 +201,7 @@ bool MatchPlayer::HasInfiniteLife() const {
 }
 
 void MatchPlayer::StartInfiniteLife(int hours) {
+    PrefsBatch batch;
     // Full lives are stored and announced while the old end stamp still decides.
     SetLifesCount(maxLifesCount);
     const LocalDateTime end = LocalNow().AddSeconds(static_cast<double>(hours) * 3600.0);
@@ -211,6 +212,7 @@ void MatchPlayer::StartInfiniteLife(int hours) {
 }
 
 void MatchPlayer::CleanInfiniteLife() {
+    PrefsBatch batch;
     PlayerPrefs::SetString(ProfileKeys::kInfLifeEnd, FormatStamp(LocalNow()));
     LoadLifes();
     EndInfiniteLifeEvent();
@@ -243,6 +245,7 @@ void MatchPlayer::AddCoins(int count) {
 
 void MatchPlayer::AddFbCoins() {
     if (PlayerPrefs::HasKey(ProfileKeys::kCoinsFb) && PlayerPrefs::GetInt(ProfileKeys::kCoinsFb) != 0) return;
+    PrefsBatch batch;
     PlayerPrefs::SetInt(ProfileKeys::kCoinsFb, 1);
     SetCoinsCount(coins_ + defFBCoinsGift);
 }
@@ -259,6 +262,9 @@ void MatchPlayer::PassLevel() {
         Log::Error("PassLevel: current level ", level, " is not a level index (0..", kMaxLevelIndex, ")");
         return;
     }
+    // Coins, best stars and score, the top passed level and what the listeners count from the pass
+    // (the star chest) are saved as one: a replay must not pay for a level the map still locks.
+    PrefsBatch batch;
     if (topPassedLevel_ < level) topPassedLevel_ = level;
     if (starsToCoins) SetCoinsCount(coins_ + starCount_);
 
@@ -320,6 +326,7 @@ void MatchPlayer::SetDefaultHardMode() {
 }
 
 void MatchPlayer::SetDefaultData() {
+    PrefsBatch batch;
     SetCoinsCount(defCoinsCount);
     PlayerPrefs::SetInt(ProfileKeys::kCoinsFb, 0);
     SetLifesCount(defLifesCount);

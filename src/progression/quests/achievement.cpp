@@ -48,6 +48,8 @@ void Achievement::ResetRewardReceived() {
 }
 
 void Achievement::OnGetRewardEvent() {
+    // Marked as received only together with the reward, and the reward only once.
+    PrefsBatch batch;
     SetRewardReceived();
     RewardReceivedEvent();
 }

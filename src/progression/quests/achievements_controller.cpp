@@ -5,6 +5,7 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "progression/analytics_log.h"
@@ -192,6 +193,8 @@ void AchievementsController::RenewQuest(Achievement* quest) {
     Log::Debug("Renew quest");
     auto place = std::find(currentQuestList.begin(), currentQuestList.end(), quest);
     if (place == currentQuestList.end()) return;
+    // The old quest leaves play and the new one enters it in one save.
+    PrefsBatch batch;
     const QuestGroup* group = GetGroup(quest);
     // Chosen before the old quest leaves play, so a quest is never replaced by itself.
     Achievement* next = group ? group->GetFirstNotStarted() : nullptr;

@@ -31,6 +31,7 @@ std::string MetaReward::Describe() const {
 bool GrantReward(const MetaReward& reward) {
     MatchPlayer* profile = MatchPlayer::Instance();
     if (!profile || !profile->Loaded()) return false;
+    PrefsBatch batch;
     if (reward.coins > 0) profile->AddCoins(reward.coins);
     if (reward.infiniteLifeHours > 0) profile->StartInfiniteLife(reward.infiniteLifeHours);
     if (reward.lives > 0) profile->AddLifes(reward.lives);

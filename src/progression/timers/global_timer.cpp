@@ -25,6 +25,8 @@ float WholeSeconds(const TimeSpan& span) {
 
 GlobalTimer::GlobalTimer(const std::string& timerName, float daySpan, float hoursSpan, float minutesSpan,
                          float secondsSpan) {
+    // The three keys are one record: a timer half written would not exist.
+    PrefsBatch batch;
     SetKeys(timerName);
     RemoveTimerPrefs();
     isTimePassed = false;
@@ -87,6 +89,9 @@ void GlobalTimer::Update() {
         TickRestDaysHourMinSecEvent(rest_days, rest_hours, rest_minutes, rest_seconds);
     }
     if (currentDT >= endDT) {
+        // What the owners do when the time is up (a life given, the next period started) is
+        // saved together with the end of this timer.
+        PrefsBatch batch;
         RemoveTimerPrefs();
         isTimePassed = true;
         TimePassedEvent(GetTimeSpanSeconds(startDT, endDT), GetTimeSpanSeconds(startDT, currentDT));

@@ -1,5 +1,6 @@
 #include "shooting/boosters/purchase_booster.h"
 
+#include "platform/prefs.h"
 #include "progression/profile/match_player.h"
 #include "shooting/boosters/booster.h"
 
@@ -12,6 +13,7 @@ bool Buy(Booster* booster, int count, int price, MatchPlayer* player) {
     MatchPlayer* p = player ? player : MatchPlayer::Instance();
     if (!booster || !p || count <= 0 || price < 0) return false;
     if (p->Coins() < price) return false;
+    PrefsBatch paid;
     booster->AddCount(count);
     p->AddCoins(-price);
     return true;
