@@ -1,5 +1,6 @@
 #include "tests/assembled/assembled_game.h"
 
+#include <cstdlib>
 #include <random>
 
 #include "app/game_assembly.h"
@@ -30,7 +31,9 @@ LocalDateTime TestMorning() {
 
 void AssembledGame::SetUp() {
     std::random_device seed;
-    dataDir_ = std::filesystem::temp_directory_path() /
+    // The test tree's own folder when the test runner names one.
+    const char* tmp = std::getenv("TEST_TMPDIR");
+    dataDir_ = (tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path()) /
                ("qv_assembled_" + std::to_string(seed()) + "_" + std::to_string(seed()));
     std::filesystem::create_directories(dataDir_);
     auto loaded = LoadShippedLevels();

@@ -4,6 +4,7 @@
 #include "levelplay/data/mission_construct.h"
 #include "platform/ads.h"
 #include "progression/analytics_log.h"
+#include "progression/lives/life_shop_message.h"
 #include "progression/profile/match_player.h"
 
 namespace qv {
@@ -25,6 +26,10 @@ std::string LevelWindowContext::MissionDescription() const {
 
 void LevelWindowContext::LoadScene(int buildIndex) const {
     if (loadScene) loadScene(buildIndex);
+}
+
+bool LevelWindowContext::MayEnterLevel() const {
+    return CheckLifeToEnterLevel(Player(), messages);
 }
 
 void LevelWindowContext::LogEvent(const std::string& name, const std::string& key,

@@ -14,6 +14,7 @@ namespace qv {
 
 class GameObject;
 class IAdsService;
+class IMessageBox;
 class MatchPlayer;
 class WinController;
 
@@ -36,6 +37,8 @@ struct LevelWindowContext {
     Ref<WinController> winController;
     Ref<GameObject> board;
     IAdsService* ads = nullptr;
+    // The scene's messages (its window controller): "no lives" and the life shop.
+    IMessageBox* messages = nullptr;
     // Unset: the program's analytics back end.
     IAnalyticsLog* analytics = nullptr;
     // Loads the scene of a build index; unset does nothing.
@@ -53,6 +56,9 @@ struct LevelWindowContext {
     // The current level's mission text, empty when the level has no data.
     std::string MissionDescription() const;
     void LoadScene(int buildIndex) const;
+    // Whether the level may be (re)entered now: with no life the player hears why and gets the
+    // life shop instead.
+    bool MayEnterLevel() const;
     // A rewarded video with the music paused while it plays; reward reports whether it was watched.
     void ShowRewardedVideo(const std::string& adName, std::function<void(bool success)> reward) const;
     void LogEvent(const std::string& name, const std::string& key, const AnalyticsValue& value) const;

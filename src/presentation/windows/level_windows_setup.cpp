@@ -49,6 +49,7 @@ LevelWindows InstallLevelWindows(Runtime& rt, const LevelWindowsSettings& settin
     context->forceStopMusic = settings.forceStopMusic ? settings.forceStopMusic : StopMusicForAd;
     context->playCurrentMusic = settings.playCurrentMusic ? settings.playCurrentMusic : ResumeMusicAfterAd;
     context->levelCharacters = settings.levelCharacters;
+    context->messages = gui;
 
     LevelWindows out;
     out.gui = gui;
@@ -57,8 +58,9 @@ LevelWindows InstallLevelWindows(Runtime& rt, const LevelWindowsSettings& settin
     out.missionWindow = MissionWindowTemplate(context);
     out.almostPU = AlmostWindowTemplate(context, settings.almost);
     gui->messageTemplate = MessageWindowTemplate();
-    gui->templates = {VictoryWindowTemplate(context), LossWindowTemplate(context), out.almostPU,
-                      out.missionWindow, ShopLifeWindowTemplate(context)};
+    gui->templates = {
+        VictoryWindowTemplate(context),  LossWindowTemplate(context),         out.almostPU, out.missionWindow,
+        ShopLifeWindowTemplate(context), LifeShopWindowTemplate(context, gui)};
     return out;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One call that gives a level scene its windows: the popup canvas with the GuiController (and the
 // scene's pointer routing when it has none yet), the message, victory, failure, almost-lost,
-// mission and coin-shop templates, and what the board's fields take.
+// mission, coin-shop and life-shop templates, and what the board's fields take.
 
 #include <functional>
 #include <memory>

@@ -15,6 +15,8 @@ void LossWindowController::RefreshWindow() {
 }
 
 void LossWindowController::Retry_Click() {
+    // Without a life the window stays, under the life shop, for another try once one is bought.
+    if (context && !context->MayEnterLevel()) return;
     CloseWindow();
     if (context) context->LoadScene(LevelWindowScenes::kLevel);
 }

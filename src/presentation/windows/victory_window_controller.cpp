@@ -114,8 +114,11 @@ void VictoryWindowController::FlyStar(int index, std::function<void()> done) {
 
 void VictoryWindowController::Next_Click() {
     const int n = LevelWindowContext::LevelNumber();
+    const bool another = n < kLastLevelNumber;
+    // Without a life the window stays, under the life shop, for another try once one is bought.
+    if (another && context && !context->MayEnterLevel()) return;
     CloseWindow();
-    if (n < kLastLevelNumber) {
+    if (another) {
         Log::Debug("ButtonCicked1", n);
         MatchPlayer::CurrentLevel += 1;
         if (context) context->LoadScene(LevelWindowScenes::kLevel);
@@ -125,6 +128,7 @@ void VictoryWindowController::Next_Click() {
 }
 
 void VictoryWindowController::Replay_Click() {
+    if (context && !context->MayEnterLevel()) return;
     CloseWindow();
     if (context) context->LoadScene(LevelWindowScenes::kLevel);
 }

@@ -17,4 +17,10 @@ void ShowSorryThenLifeShop(IMessageBox* box, const std::string& text) {
     box->ShowMessage("Sorry!", text, kSorryMessageSeconds, [box] { box->ShowPopUpByDescription(kLifeShopPopup); });
 }
 
+bool CheckLifeToEnterLevel(const MatchPlayer* player, IMessageBox* box) {
+    if (HasLifeToPlay(player)) return true;
+    ShowSorryThenLifeShop(box, "You have no lifes.");
+    return false;
+}
+
 }  // namespace qv

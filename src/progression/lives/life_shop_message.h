@@ -18,4 +18,9 @@ bool HasLifeToPlay(const MatchPlayer* player);
 // Nothing without a message box.
 void ShowSorryThenLifeShop(IMessageBox* box, const std::string& text);
 
+// The one check on every way into a level (the map's buttons, "Play N", the level windows' Next,
+// Replay and Retry): true with a life to play; otherwise "Sorry! You have no lifes." and then the
+// life shop, and false.
+bool CheckLifeToEnterLevel(const MatchPlayer* player, IMessageBox* box);
+
 }  // namespace qv

@@ -80,6 +80,8 @@ void MapController::Build() {
         }
         SetButtonActive(k, k == a + 2, k <= a + 1);
         if (UIText* caption = lb->numberText.Get()) caption->text = std::to_string(k);
+        // Named by its number, so scripts and the ui-script's waitObject find each level's button.
+        lb->gameObject().SetName("LevelButton" + std::to_string(k));
     }
     parentCanvas = gameObject().GetComponentInParent<Canvas>();
     sRect = gameObject().GetComponentInParent<ScrollRect>();
@@ -139,14 +141,10 @@ Routine MapController::ScrollToActive() {
 void MapController::LevelButtonClick(int levelIndex) {
     if (playClickSound) playClickSound();
     MatchPlayer::CurrentLevel = levelIndex;
-    MatchPlayer* player = MatchPlayer::Instance();
-    if (HasLifeToPlay(player)) {
-        Log::Debug("load scene : ", gameSceneOffset, " ;CurrentLevel: ", levelIndex);
-        GameBoard::showLevelMission = true;
-        if (loadScene) loadScene(gameSceneOffset);
-        return;
-    }
-    ShowSorryThenLifeShop(messages, "You have no lifes.");
+    if (!CheckLifeToEnterLevel(MatchPlayer::Instance(), messages)) return;
+    Log::Debug("load scene : ", gameSceneOffset, " ;CurrentLevel: ", levelIndex);
+    GameBoard::showLevelMission = true;
+    if (loadScene) loadScene(gameSceneOffset);
 }
 
 }  // namespace qv

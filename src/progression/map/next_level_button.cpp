@@ -25,13 +25,9 @@ void NextLevelButton::Click() {
         if (loadScene) loadScene(kAfterLastLevelScene);
         return;
     }
-    MatchPlayer* player = MatchPlayer::Instance();
-    if (HasLifeToPlay(player)) {
-        if (loadScene) loadScene(kLevelFromMapScene);
-        Analytics::LogEvent(analytics, "LevelStartedHome", {{"nextLevel", nextLevel}});
-        return;
-    }
-    ShowSorryThenLifeShop(messages, "You have no lifes.");
+    if (!CheckLifeToEnterLevel(MatchPlayer::Instance(), messages)) return;
+    if (loadScene) loadScene(kLevelFromMapScene);
+    Analytics::LogEvent(analytics, "LevelStartedHome", {{"nextLevel", nextLevel}});
 }
 
 }  // namespace qv
