@@ -18,13 +18,14 @@
 #include "platform/ui/ui_text.h"
 #include "presentation/effects/rotate_avatar.h"
 #include "presentation/hud/coins_gui_controller.h"
+#include "presentation/hud/life_gui_controller.h"
 #include "presentation/meta/map_meta_setup.h"
+#include "presentation/popups/gui_controller.h"
 #include "presentation/services/login_widgets.h"
 #include "presentation/services/map_services.h"
-#include "presentation/hud/life_gui_controller.h"
-#include "presentation/popups/gui_controller.h"
 #include "presentation/shell/canvas_set_cam.h"
 #include "presentation/sound/sound_master.h"
+#include "presentation/ui/key_scroll.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/level_window_context.h"
 #include "presentation/windows/scene_curve.h"
@@ -32,7 +33,6 @@
 #include "progression/map/biome.h"
 #include "progression/map/level_button.h"
 #include "progression/map/map_controller.h"
-#include "progression/map/map_key_scroll.h"
 #include "progression/map/next_level_button.h"
 #include "progression/map/start_map_gui_controller.h"
 #include "progression/profile/match_player.h"
@@ -131,17 +131,19 @@ MapController& BuildMap(Runtime& rt, Canvas& canvas, int levelCount) {
     scroll->scrollSensitivity = 120.0f;
 
     const int sections = std::max(1, (levelCount + kLevelsPerMapSection - 1) / kLevelsPerMapSection);
+    const float mapHeight = kBottomMargin + kSectionHeight * static_cast<float>(sections);
     RectTransform& content = CreateUIElement(rt, "Map", view.gameObject());
-    content.Anchor({0.5f, 0.0f}, {kSectionWidth, kBottomMargin + kSectionHeight * static_cast<float>(sections)},
-                   {0.0f, 0.0f});
+    content.Anchor({0.5f, 0.0f}, {kSectionWidth, mapHeight}, {0.0f, 0.0f});
     content.pivot = {0.5f, 0.0f};
     scroll->content = &content;
     scroll->viewport = &view;
     auto* map = content.gameObject().AddComponent<MapController>();
     map->gameSceneOffset = SceneIndex::Level;
     BuildSections(rt, content.gameObject(), levelCount);
-    auto* keys = view.gameObject().AddComponent<MapKeyScroll>();
+    auto* keys = view.gameObject().AddComponent<KeyScroll>();
     keys->scroll = scroll;
+    // A held key crosses a third of the map each second (the view is about one section high).
+    keys->speed = 0.35f * std::max(0.0f, mapHeight - kSectionHeight);
     return *map;
 }
 

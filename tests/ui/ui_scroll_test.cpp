@@ -141,5 +141,25 @@ TEST_F(UiScroll, DraggingFromAButtonScrollsInsteadOfClicking) {
     EXPECT_EQ(rowClicks, 1);
 }
 
+// A list opens on one of its rows: the row comes to the middle of the view, as far as the ends
+// allow, also while the window around the view still pops in from scale 0.
+TEST_F(UiScroll, CenterOnBringsARowToTheMiddleWithinTheEnds) {
+    scroll->movementType = MovementType::Clamped;
+    Frame();
+    struct Case {
+        float rowMiddle;  // how far below the content's top the row's middle lies
+        float scrolled;
+    };
+    for (const Case c : {Case{-1900, 1400}, Case{-1000, 1000 - 300}, Case{-40, 0}}) {
+        SCOPED_TRACE(c.rowMiddle);
+        row->rectTransform().anchoredPosition = {0, c.rowMiddle};
+        scroll->SetVerticalNormalizedPosition(0.5f);
+        scroll->gameObject().Parent()->SetLocalScale({0, 0, 1});
+        scroll->CenterOn(row->rectTransform());
+        scroll->gameObject().Parent()->SetLocalScale({1, 1, 1});
+        EXPECT_NEAR(Scrolled(), c.scrolled, 0.5f);
+    }
+}
+
 }  // namespace
 }  // namespace qv::uitest

@@ -1,6 +1,7 @@
 #include "platform/ui/scroll_rect.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +45,44 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return out;
 }
 
+// A point of go's own space in the space of one of its ancestors, through the elements between
+// them alone: a window popping in at scale 0 above the view does not spoil the view's geometry.
+bool ToAncestorSpace(const GameObject& go, Vector3 local, const GameObject& ancestor, Vector3& out) {
+    Vector3 p = local;
+    for (const GameObject* g = &go; g != &ancestor; g = g->Parent()) {
+        if (!g) return false;
+        const Vector3 scaled = Vector3::Scale(p, g->LocalScale());
+        const float r = g->LocalRotationZ() * Mathf::Deg2Rad;
+        const float c = std::cos(r), s = std::sin(r);
+        const Vector3 at = g->LocalPosition();
+        p = {scaled.x * c - scaled.y * s + at.x, scaled.x * s + scaled.y * c + at.y, scaled.z + at.z};
+    }
+    out = p;
+    return true;
+}
+
+// The bounding box of a rectangle's corners in the view's space.
+Rect RectInView(RectTransform& r, const GameObject& view) {
+    const Rect own = r.LocalRect();
+    const std::array<Vector2, 4> corners = {own.Min(), Vector2{own.xMax(), own.y}, own.Max(),
+                                            Vector2{own.x, own.yMax()}};
+    Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Vector2 corner : corners) {
+        Vector3 p;
+        if (ToAncestorSpace(r.gameObject(), {corner.x, corner.y, 0.0f}, view, p)) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        } else {
+            const Vector2 q =
+                view.InverseTransformPoint(r.gameObject().TransformPoint({corner.x, corner.y, 0.0f})).XY();
+            lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+            hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+        }
+    }
+    return Rect::MinMax(lo, hi);
+}
+
 }  // namespace
 
 void ScrollRect::Awake() {
@@ -65,15 +104,7 @@ bool ScrollRect::GetBounds(Bounds& out) {
     RectTransform* c = content.Get();
     if (!view || !c) return false;
     out.view = view->LocalRect();
-    const auto corners = c->GetWorldCorners();
-    const GameObject& vgo = view->gameObject();
-    Vector2 lo = vgo.InverseTransformPoint(corners[0]).XY(), hi = lo;
-    for (const Vector3& w : corners) {
-        const Vector2 p = vgo.InverseTransformPoint(w).XY();
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    Rect r = Rect::MinMax(lo, hi);
+    Rect r = RectInView(*c, view->gameObject());
     for (int axis = 0; axis < 2; ++axis) {
         const float excess = AxisOf(out.view.Size(), axis) - AxisOf(r.Size(), axis);
         if (excess <= 0.0f) continue;
@@ -160,16 +191,19 @@ void ScrollRect::OnEndDrag(UIPointerEventData&) {
 }
 
 void ScrollRect::OnScroll(UIPointerEventData& data) {
+    // The wheel turned away from the user shows what lies above.
+    ScrollBy(-data.scrollDelta * scrollSensitivity);
+}
+
+void ScrollRect::ScrollBy(float units) {
     RectTransform* c = content.Get();
     if (!c || !IsActiveAndEnabled()) return;
     c->Refresh();
     Vector2 position = c->anchoredPosition;
-    // The wheel turned away from the user shows what lies above.
-    const float delta = -data.scrollDelta * scrollSensitivity;
     if (vertical) {
-        position.y += delta;
+        position.y += units;
     } else if (horizontal) {
-        position.x += delta;
+        position.x += units;
     }
     velocity_ = {};
     Bounds b;
@@ -214,6 +248,20 @@ void ScrollRect::Update() {
         velocity_ = Vector2::Lerp(velocity_, newVelocity, std::min(1.0f, dt * 10.0f));
     }
     prevPosition_ = c->anchoredPosition;
+}
+
+void ScrollRect::CenterOn(RectTransform& target) {
+    RectTransform* view = View();
+    RectTransform* c = content.Get();
+    Bounds b;
+    if (!view || !c || !GetBounds(b)) return;
+    Vector2 delta = b.view.Center() - RectInView(target, view->gameObject()).Center();
+    if (!horizontal) delta.x = 0.0f;
+    if (!vertical) delta.y = 0.0f;
+    Vector2 position = c->anchoredPosition + delta;
+    if (movementType != MovementType::Unrestricted) position += CalculateOffset(b, delta);
+    velocity_ = {};
+    SetContentPosition(position);
 }
 
 float ScrollRect::GetNormalized(int axis) {

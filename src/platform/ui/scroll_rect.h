@@ -54,6 +54,13 @@ public:
         SetVerticalNormalizedPosition(v.y);
     }
 
+    // Moves the content by canvas units along its scrolling axis (positive: towards what lies
+    // below), as the wheel does.
+    void ScrollBy(float units);
+    // Moves the content so that target (an element inside it) sits in the middle of the view, as
+    // far as the content's edges allow.
+    void CenterOn(RectTransform& target);
+
     void OnInitializePotentialDrag(UIPointerEventData& data) override;
     void OnBeginDrag(UIPointerEventData& data) override;
     void OnDrag(UIPointerEventData& data) override;

@@ -20,6 +20,7 @@
 #include "presentation/meta/score_ui.h"
 #include "presentation/popups/gui_fader_v2.h"
 #include "presentation/tween/tween_ext.h"
+#include "presentation/ui/key_scroll.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/window_templates.h"
 #include "progression/daily/daily_reward_lines.h"
@@ -375,9 +376,12 @@ Template LeaderboardWindowTemplate(std::shared_ptr<ScoreManager> scores) {
             Runtime& rt = p.GetRuntime();
             RectTransform& view = CreateUIElement(rt, "Scores", p, {450, 640}, {0, -40});
             view.gameObject().AddComponent<RectMask>();
+            // An invisible face, so the wheel and a drag between the rows reach the list.
+            view.gameObject().AddComponent<UIImage>()->color = Color{0.0f, 0.0f, 0.0f, 0.0f};
             auto* scroll = view.gameObject().AddComponent<ScrollRect>();
             scroll->movementType = MovementType::Clamped;
             scroll->scrollSensitivity = 80.0f;
+            view.gameObject().AddComponent<KeyScroll>()->scroll = scroll;
             RectTransform& content = CreateUIElement(rt, "Rows", view.gameObject());
             content.Anchor({0.5f, 1.0f}, {440, kScoreRowHeight * 99.0f}, {0, 0});
             content.pivot = {0.5f, 1.0f};
@@ -388,6 +392,7 @@ Template LeaderboardWindowTemplate(std::shared_ptr<ScoreManager> scores) {
             board->rowUI = ScoreRowTemplate();
             board->rowsParent = &content.gameObject();
             board->scoreManager = scores;
+            board->scroll = scroll;
             board->FirstPrize = LookupSprite("map_star_full");
             board->SecondPrize = LookupSprite("coin_icon");
             board->ThirdPrize = LookupSprite("life_heart");

@@ -7,6 +7,8 @@
 #include "platform/game_object.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "progression/leaderboard/leaderboard.h"
@@ -65,6 +67,14 @@ void ScoreUI::Start() {
         PrepareRow(rank, ranked[i].name);
         CreateRow(rank, ranked[i].name, ranked[i].score);
     }
+    ShowPlayerRow();
+}
+
+void ScoreUI::ShowPlayerRow() {
+    ScrollRect* view = scroll.Get();
+    RowUI* row = playerRow_.Get();
+    if (!view || !row) return;
+    if (auto* rect = row->gameObject().GetComponent<RectTransform>()) view->CenterOn(*rect);
 }
 
 void ScoreUI::PrepareRow(int rank, const std::string& entryName) {
@@ -104,6 +114,7 @@ void ScoreUI::CreateRow(int rank, const std::string& entryName, float entryScore
     if (UIText* t = row->name.Get()) t->text = entryName;
     if (UIText* t = row->score.Get()) t->text = ScoreText(entryScore);
     rows_.push_back(row);
+    if (entryName == Leaderboard::kPlayerName) playerRow_ = row;
 }
 
 void ScoreUI::OpenPanel() {

@@ -17,6 +17,7 @@ namespace qv {
 
 class GameObject;
 class ScoreManager;
+class ScrollRect;
 class Timer;
 class UIImage;
 class UIText;
@@ -47,6 +48,8 @@ public:
     // Makes one row (with RowUI and, on its prize box, CkeckPrize) under the given parent.
     Template rowUI;
     Ref<GameObject> rowsParent;
+    // The list's scroll view, which opens with the player's row in the middle.
+    Ref<ScrollRect> scroll;
     std::shared_ptr<ScoreManager> scoreManager;
     SpritePtr FirstPrize, SecondPrize, ThirdPrize, DefaultPrize;
     Ref<GameObject> Panel1, Panel2, Panel3, Panel4;
@@ -67,6 +70,7 @@ public:
     void OpenPanel();
     void OpenPanel2();
     const std::vector<Ref<RowUI>>& Rows() const { return rows_; }
+    RowUI* PlayerRow() const { return playerRow_.Get(); }
 
 protected:
     void Awake() override;
@@ -76,7 +80,10 @@ private:
     void PrepareRow(int rank, const std::string& entryName);
     void CreateRow(int rank, const std::string& entryName, float entryScore);
 
+    void ShowPlayerRow();
+
     std::vector<Ref<RowUI>> rows_;
+    Ref<RowUI> playerRow_;
 };
 
 }  // namespace qv
