@@ -16,6 +16,7 @@
 #include "platform/open_url.h"
 #include "platform/prefs/open_prefs_store.h"
 #include "platform/runtime.h"
+#include "platform/save_folder_lock.h"
 #include "scenes/game_scenes.h"
 #include "scenes/level_scene.h"
 
@@ -192,6 +193,16 @@ int RunGameSession(const GameSessionOptions& opts) {
         return 2;
     }
 
+    std::string dataDir = ResolveDataDir(opts.dataDir);
+    Log::Debug("data folder: ", dataDir);
+    // Held until the program ends: declared before the runtime, whose store and analytics write
+    // into the folder until the very end.
+    SaveFolderLockResult folderLock = LockSaveFolder(dataDir);
+    if (folderLock.heldElsewhere) {
+        std::fprintf(stderr, "qvbubbles: %s\n", FolderInUseMessage(dataDir).c_str());
+        return 1;
+    }
+
 #ifdef QV_HAVE_SDL
     // Declared before the runtime: the scenes' sound components use it until the very end.
     SoundLibrary sounds;
@@ -201,8 +212,6 @@ int RunGameSession(const GameSessionOptions& opts) {
                                         : static_cast<std::uint64_t>(
                                               std::chrono::steady_clock::now().time_since_epoch().count());
     rt.Rng().Seed(seed);
-    std::string dataDir = ResolveDataDir(opts.dataDir);
-    Log::Debug("data folder: ", dataDir);
     // Opened before any scene so that every profile, timer and setting reads the saved values.
     rt.SetPrefs(OpenPrefsStore(dataDir));
     if (!rt.Prefs().CanSave())

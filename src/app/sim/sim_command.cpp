@@ -21,6 +21,7 @@
 #include "platform/memory_prefs.h"
 #include "platform/prefs/open_prefs_store.h"
 #include "platform/runtime.h"
+#include "platform/save_folder_lock.h"
 #include "progression/profile/match_player.h"
 #include "progression/timers/stamp_text.h"
 #include "scenes/level_scene.h"
@@ -28,9 +29,9 @@
 #include "shooting/character/character_ball.h"
 #include "shooting/character/game_character.h"
 #include "shooting/flight/shoot_bubble.h"
+#include "shooting/launcher/bubbles_shooter.h"
 #include "shooting/pathfinding/pf_cell.h"
 #include "shooting/pathfinding/pf_raise_object.h"
-#include "shooting/launcher/bubbles_shooter.h"
 
 namespace qv {
 
@@ -331,6 +332,13 @@ int RunSimCommand(const std::vector<std::string>& args) {
     auto levels = LoadLevels(o);
     if (!levels) return Fail(levels.error());
 
+    // A run on a save folder is a copy of the game there: one at a time, held past the runtime.
+    SaveFolderLockResult folderLock;
+    if (!o.dataDir.empty()) folderLock = LockSaveFolder(o.dataDir);
+    if (folderLock.heldElsewhere) {
+        std::fprintf(stderr, "qvbubbles sim: %s\n", FolderInUseMessage(o.dataDir).c_str());
+        return 1;
+    }
     GameEvents::ClearAll();
     MainObject::FallDownCount = 0;
     // Before the runtime, so that events sent while the scene is torn down still have a place.
