@@ -19,6 +19,7 @@
 #include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/ui/ui_touch_bridge.h"
 #include "presentation/windows/level_window_context.h"
+#include "presentation/windows/level_windows_setup.h"
 #include "presentation/windows/window_templates.h"
 #include "progression/lives/infinite_life_timer.h"
 #include "progression/lives/life_inc_timer.h"
@@ -135,6 +136,7 @@ GuiController* AddMenuWindows(Runtime& rt, const std::shared_ptr<LevelWindowCont
     AddEventSystem(rt);
     Canvas& canvas = CreateCanvas(rt, "PopUpsCanvas", kMenuWindowsOrder);
     auto* gui = canvas.gameObject().AddComponent<GuiController>();
+    UseProgramServices(*gui, *context);
     gui->messageTemplate = MessageWindowTemplate();
     gui->templates = {LifeShopWindowTemplate(context, gui), ShopLifeWindowTemplate(context)};
     return gui;

@@ -1,11 +1,14 @@
 #include "tests/assembled/assembled_game.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "app/game_assembly.h"
 #include "art/sprite_library.h"
 #include "levelplay/data/game_construct_set.h"
+#include "platform/analytics_local.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/prefs/open_prefs_store.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/ui_raycaster.h"
 #include "platform/ui/ui_text.h"
 #include "presentation/popups/pop_ups_controller.h"
+#include "presentation/services/show_interstitial_ad.h"
 #include "progression/profile/profile_keys.h"
 #include "scenes/game_scenes.h"
 
@@ -59,6 +63,8 @@ void AssembledGame::SetUp() {
 void AssembledGame::TearDown() {
     assembly_.reset();
     rt_.reset();
+    audio_.reset();
+    sounds_.reset();
     SetSpriteProvider(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);
@@ -80,14 +86,19 @@ void AssembledGame::PassLevels(int count, int stars) {
 }
 
 void AssembledGame::StartAt(int scene) {
+    // What a program start counts from (the interstitial's scene starts).
+    ShowInterstitialAd::ResetLoadsCounters();
     rt_ = std::make_unique<Runtime>();
     rt_->Rng().Seed(1234);
     rt_->Clock().Set(TestMorning());
     rt_->SetPrefs(OpenPrefsStore(dataDir_.string()));
     for (const auto& [key, value] : intPrefs_) rt_->Prefs().SetInt(key, value);
     for (const auto& [key, value] : textPrefs_) rt_->Prefs().SetString(key, value);
+    if (!sounds_) sounds_ = std::make_unique<SoundLibrary>();
+    audio_ = std::make_unique<hudtest::RecordingAudio>();
     GameAssemblyOptions options;
     options.dataDir = dataDir_.string();
+    options.sounds = sounds_.get();
     // The analytics go to their file in the data folder, as in the game; tests record them.
     assembly_ = std::make_unique<GameAssembly>(*rt_, levels, options);
     rt_->LoadSceneNow(scene);
@@ -97,11 +108,20 @@ void AssembledGame::StartAt(int scene) {
 void AssembledGame::Restart() {
     assembly_.reset();
     rt_.reset();
+    audio_.reset();
     intPrefs_.clear();
     textPrefs_.clear();
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);
     std::filesystem::create_directories(dataDir_);
+}
+
+void AssembledGame::OpenMap() {
+    StartAt(SceneIndex::Map);
+    if (RunUntil([&] { return Window("dailyreward") && Window("dailyreward")->IsVisible(); }, 3.0f)) {
+        Click("DailyRewardWindow/ClaimButton");
+    }
+    ASSERT_TRUE(RunUntilNoWindow());
 }
 
 void AssembledGame::StartOnMap() {
@@ -287,6 +307,17 @@ int AssembledGame::Pref(const std::string& key, int fallback) const {
 
 std::string AssembledGame::PrefText(const std::string& key) const {
     return rt_->Prefs().GetString(key, "");
+}
+
+std::vector<std::string> AssembledGame::AnalyticsEvents() const {
+    std::vector<std::string> names;
+    std::ifstream in(dataDir_ / kAnalyticsFileName);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto doc = nlohmann::json::parse(line, nullptr, false);
+        if (doc.is_object() && doc.contains("name")) names.push_back(doc["name"].get<std::string>());
+    }
+    return names;
 }
 
 std::set<std::string> AssembledGame::UnknownSprites() const {

@@ -16,14 +16,17 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/game_assembly.h"
+#include "art/sounds.h"
 #include "platform/input.h"
 #include "platform/math.h"
 #include "platform/runtime.h"
 #include "platform/sprite.h"
+#include "tests/hud/recording_audio.h"
 
 namespace qv {
 
@@ -50,6 +53,9 @@ protected:
     void StartAt(int scene);
     // Closes the game; the next StartAt begins afresh with an empty store (tables of cases).
     void Restart();
+    // Opens the map and claims the daily reward that comes up there by itself for a new player,
+    // until no window is left.
+    void OpenMap();
     // Starts at the title and goes through "Play" to the map, as a player comes to it.
     void StartOnMap();
     void Frames(int count = 1);
@@ -94,6 +100,11 @@ protected:
     int Pref(const std::string& key, int fallback = 0) const;
     std::string PrefText(const std::string& key) const;
 
+    // Analytics event names the game has written to its file, in order.
+    std::vector<std::string> AnalyticsEvents() const;
+    // Clip names the game has played, in order (the real sound manager on a recording device).
+    const std::vector<std::string>& PlayedSounds() const { return audio_->played; }
+
     // Every picture name the game asked for so far, and those the art does not know.
     const std::set<std::string>& RequestedSprites() const { return *requested_; }
     std::set<std::string> UnknownSprites() const;
@@ -104,6 +115,9 @@ private:
     void SetPointer(bool down, Vector2 screen);
 
     std::filesystem::path dataDir_;
+    // Declared before the runtime: the sound manager plays into it until the very end.
+    std::unique_ptr<SoundLibrary> sounds_;
+    std::unique_ptr<hudtest::RecordingAudio> audio_;
     std::unique_ptr<Runtime> rt_;
     std::unique_ptr<GameAssembly> assembly_;
     std::map<std::string, int> intPrefs_;

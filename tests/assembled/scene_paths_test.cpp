@@ -2,6 +2,7 @@
 // back, and what stands in the way (lives, windows).
 #include "tests/assembled/assembled_game.h"
 
+#include <cstdio>
 #include "presentation/popups/pop_ups_controller.h"
 #include "scenes/game_scenes.h"
 
@@ -14,12 +15,15 @@ TEST_F(ScenePaths, TitleMapAndLevelAreReachedByPointerAndKeys) {
     StartAt(SceneIndex::Start);
     Press(Key::Enter);
     ASSERT_TRUE(RunUntilScene(SceneIndex::Map));
-    ASSERT_TRUE(Reachable("NextLevelButton"));
+    // A new player's first daily reward comes up by itself; Enter claims it.
+    ASSERT_TRUE(RunUntil([&] { return Window("dailyreward") && Window("dailyreward")->IsVisible(); }));
+    Press(Key::Enter);
+    ASSERT_TRUE(RunUntilNoWindow());
     Click("NextLevelButton");
     ASSERT_TRUE(RunUntil([&] { return Window("mission") && Window("mission")->IsVisible(); }));
     EXPECT_EQ(Scene(), SceneIndex::NextLevel);
     Click("MissionWindow/PlayButton");
-    ASSERT_TRUE(RunUntil([&] { return TopWindow() == nullptr; }));
+    ASSERT_TRUE(RunUntilNoWindow());
 }
 
 }  // namespace

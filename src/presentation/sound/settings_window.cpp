@@ -156,6 +156,7 @@ void AddCloseButton(Runtime& rt, GameObject& panel, GameObject& window,
     Runtime* runtime = &rt;
     Ref<GameObject> windowRef = &window;
     b->onClick.Add([runtime, windowRef, onClose = settings.onClose] {
+        if (SoundMaster* sound = SoundMaster::Instance()) sound->SoundPlayCloseWindow();
         if (GameObject* w = windowRef.Get()) runtime->Destroy(w);
         if (onClose) onClose();
     });
@@ -182,6 +183,8 @@ GameObject& BuildWindow(Runtime& rt, GameObject* parent, const SettingsWindowSet
     WireSound(rt, panel.gameObject(), *gui);
     WireSymbols(rt, panel.gameObject(), settings);
     AddCloseButton(rt, panel.gameObject(), window, settings);
+    // The same sounds as every other window's.
+    if (SoundMaster* sound = SoundMaster::Instance()) sound->SoundPlayOpenWindow();
     return window;
 }
 

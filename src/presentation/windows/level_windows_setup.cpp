@@ -12,6 +12,7 @@
 #include "presentation/popups/gui_controller.h"
 #include "presentation/services/ad_music.h"
 #include "presentation/services/ads_control.h"
+#include "presentation/sound/window_sounds.h"
 #include "presentation/ui/ui_touch_bridge.h"
 #include "progression/profile/match_player.h"
 
@@ -41,15 +42,13 @@ LevelWindows InstallLevelWindows(Runtime& rt, const LevelWindowsSettings& settin
     context->player = settings.player;
     context->winController = settings.winController;
     context->board = settings.board;
-    // The program's advertising service when there is one (it outlives the scene).
-    context->ads = settings.ads ? settings.ads : AdsControl::Instance();
-    if (!context->ads) context->ads = &canvas.gameObject().AddComponent<OwnedAds>()->ads;
+    context->ads = settings.ads;
     context->analytics = settings.analytics;
     context->loadScene = settings.loadScene;
-    context->forceStopMusic = settings.forceStopMusic ? settings.forceStopMusic : StopMusicForAd;
-    context->playCurrentMusic = settings.playCurrentMusic ? settings.playCurrentMusic : ResumeMusicAfterAd;
+    context->forceStopMusic = settings.forceStopMusic;
+    context->playCurrentMusic = settings.playCurrentMusic;
     context->levelCharacters = settings.levelCharacters;
-    context->messages = gui;
+    UseProgramServices(*gui, *context);
 
     LevelWindows out;
     out.gui = gui;
@@ -62,6 +61,16 @@ LevelWindows InstallLevelWindows(Runtime& rt, const LevelWindowsSettings& settin
         VictoryWindowTemplate(context),  LossWindowTemplate(context),         out.almostPU, out.missionWindow,
         ShopLifeWindowTemplate(context), LifeShopWindowTemplate(context, gui)};
     return out;
+}
+
+void UseProgramServices(GuiController& gui, LevelWindowContext& context) {
+    // The program's advertising service when there is one (it outlives the scene).
+    if (!context.ads) context.ads = AdsControl::Instance();
+    if (!context.ads) context.ads = &gui.gameObject().AddComponent<OwnedAds>()->ads;
+    if (!context.forceStopMusic) context.forceStopMusic = StopMusicForAd;
+    if (!context.playCurrentMusic) context.playCurrentMusic = ResumeMusicAfterAd;
+    if (!context.messages) context.messages = &gui;
+    if (!gui.playSound) gui.playSound = PlayWindowSound;
 }
 
 }  // namespace qv

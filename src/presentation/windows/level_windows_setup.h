@@ -51,4 +51,9 @@ struct LevelWindows {
 
 LevelWindows InstallLevelWindows(Runtime& rt, const LevelWindowsSettings& settings);
 
+// What every scene's windows get from the program, where the scene set nothing else: the
+// advertising service (or, without one, a stand-in on the controller whose videos fail), the music
+// paused around an advertisement, the scene's messages, and the standard open and close sounds.
+void UseProgramServices(GuiController& gui, LevelWindowContext& context);
+
 }  // namespace qv

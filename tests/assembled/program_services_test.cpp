@@ -1,0 +1,65 @@
+// Every scene gives its windows the program's services: the advertising network's videos, the
+// analytics, the window sounds.
+#include "tests/assembled/assembled_game.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "presentation/popups/pop_ups_controller.h"
+#include "presentation/services/local_ads_provider.h"
+#include "progression/profile/profile_keys.h"
+#include "scenes/game_scenes.h"
+
+namespace qv::assembled {
+namespace {
+
+using ProgramServices = AssembledGame;
+
+bool Has(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+TEST_F(ProgramServices, AVideoWatchedFromTheMapsLifeShopGivesALife) {
+    SetPref(ProfileKeys::kLife, 3);
+    OpenMap();
+    Click("MoreLifes");
+    ASSERT_TRUE(RunUntil([&] { return Window("lifeshop") && Window("lifeshop")->IsVisible(); }));
+    Seconds(1.0f);  // the videos have loaded since the start
+    Click("LifeShopWindow/VideoButton");
+    ASSERT_TRUE(RunUntil([&] { return Shows("LocalAdVideo"); }, 2.0f)) << "the video never came";
+    Seconds(LocalAdsSettings{}.videoSeconds + 0.5f);
+    Click("LocalAdVideo/CloseButton");
+    ASSERT_TRUE(RunUntil([&] { return Pref(ProfileKeys::kLife) == 4; }, 2.0f));
+    EXPECT_TRUE(Has(AnalyticsEvents(), "Watch_Ad_Reward"));
+}
+
+TEST_F(ProgramServices, WindowsOpenAndCloseWithTheirSoundsInEveryScene) {
+    struct Case {
+        int scene;
+        std::string opener;  // empty: a window that opens by itself
+        std::string window;  // the object that comes up
+        std::string closer;
+    };
+    const std::vector<Case> cases = {
+        {SceneIndex::Start, "SettingsButton", "SettingsWindow", "SettingsWindow/closeButton"},
+        {SceneIndex::Map, "", "DailyRewardWindow", "DailyRewardWindow/ClaimButton"},
+        {SceneIndex::Level, "", "MissionWindow", "MissionWindow/PlayButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        StartAt(c.scene);
+        if (!c.opener.empty()) Click(c.opener);
+        ASSERT_TRUE(RunUntil([&] { return Shows(c.window); }));
+        Seconds(1.0f);
+        EXPECT_TRUE(Has(PlayedSounds(), "window_open"));
+        Click(c.closer);
+        Seconds(1.0f);
+        EXPECT_FALSE(Shows(c.window));
+        EXPECT_TRUE(Has(PlayedSounds(), "window_close"));
+        Restart();
+    }
+}
+
+}  // namespace
+}  // namespace qv::assembled
