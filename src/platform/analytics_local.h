@@ -2,6 +2,7 @@
 // Our own analytics back end: each event becomes one JSON line {"time", "name", "parameters"} handed
 // to a sink (a file in the data folder, standard output). Whole-number parameters stay numbers.
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -30,11 +31,16 @@ private:
     std::function<std::string()> now_;
 };
 
-// Appends lines to path, each written out before the call returns. Null with error set when the
-// file cannot be opened.
-LocalAnalytics::Sink OpenAnalyticsFile(const std::string& path, std::string& error);
-LocalAnalytics::Sink AnalyticsToStdout();
-
 inline constexpr const char* kAnalyticsFileName = "analytics.jsonl";
+// The file's size at which it becomes path + ".1" (replacing the older one) and a fresh one starts,
+// so a long-played game keeps at most about twice this much.
+inline constexpr std::uint64_t kAnalyticsRotateBytes = 1024 * 1024;
+
+// Appends lines to path, each written out before the call returns, rotating at rotateBytes. A
+// symbolic link or anything but a plain file in its place is refused: null with error set, as
+// when the file cannot be opened.
+LocalAnalytics::Sink OpenAnalyticsFile(const std::string& path, std::string& error,
+                                       std::uint64_t rotateBytes = kAnalyticsRotateBytes);
+LocalAnalytics::Sink AnalyticsToStdout();
 
 }  // namespace qv

@@ -215,6 +215,50 @@ INSTANTIATE_TEST_SUITE_P(Prefs, ReadOnlyPrefsFolder,
                                            ReadOnlyCase{"AFolderToCreate", "/sub/qvbubbles", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(OpenPrefsStore, ALinkInPlaceOfTheStoreOrItsLogIsRefusedAndNothingIsWrittenThroughIt) {
+    const struct {
+        const char* linked;    // the name in the save folder that is a link
+        bool keepsSavedCoins;  // the plain store beside it can still be read
+    } cases[] = {{"prefs.sqlite3", false}, {"prefs.sqlite3-wal", true}, {"prefs.sqlite3-shm", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.linked);
+        TempDir dir;
+        const std::string folder = dir.File("save");
+        if (std::string(c.linked) != "prefs.sqlite3") {
+            auto earlier = OpenPrefsStore(folder);
+            earlier->SetInt("qvbubbles_coins", 12);
+        }
+        fs::create_directories(folder);
+        const std::string target = dir.File("elsewhere");
+        WriteBytes(target, "another program's file");
+        fs::create_symlink(target, folder + "/" + c.linked);
+
+        ::testing::internal::CaptureStderr();
+        auto store = OpenPrefsStore(folder);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(store);
+        EXPECT_FALSE(store->CanSave());
+        EXPECT_EQ(CountOf(log, "\n"), 1) << log;
+        EXPECT_NE(log.find(folder + "/" + c.linked + " is a symbolic link"), std::string::npos) << log;
+        EXPECT_EQ(store->GetInt("qvbubbles_coins", -1), c.keepsSavedCoins ? 12 : -1);
+        store->SetInt("qvbubbles_coins", 40);
+        store.reset();
+        EXPECT_EQ(ReadBytes(target), "another program's file");
+        EXPECT_TRUE(fs::is_symlink(folder + "/" + c.linked));
+        EXPECT_TRUE(DamagedCopies(folder).empty());
+    }
+}
+
+TEST(OpenPrefsStore, AFolderReachedThroughALinkSavesAsUsual) {
+    TempDir dir;
+    fs::create_directories(dir.File("real"));
+    fs::create_directory_symlink(dir.File("real"), dir.File("home"));
+    OpenPrefsStore(dir.File("home") + "/qvbubbles")->SetInt("qvbubbles_coins", 9);
+    auto reopened = OpenPrefsStore(dir.File("real/qvbubbles"));
+    EXPECT_TRUE(reopened->CanSave());
+    EXPECT_EQ(reopened->GetInt("qvbubbles_coins"), 9);
+}
+
 }  // namespace
 }  // namespace qv
 

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "platform/ads.h"
 #include "platform/analytics_local.h"
@@ -156,6 +161,60 @@ TEST(AnalyticsFile, AppendsLinesThatAreOnDiskAtOnce) {
     std::string bad;
     EXPECT_FALSE(OpenAnalyticsFile("/nonexistent-dir/x.jsonl", bad));
     EXPECT_NE(bad.find("/nonexistent-dir/x.jsonl"), std::string::npos);
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(AnalyticsFile, RotatesAtItsSizeKeepingOneOlderFile) {
+    namespace fs = std::filesystem;
+    const std::string path = ::testing::TempDir() + "/rotating_analytics.jsonl";
+    fs::remove(path);
+    fs::remove(path + ".1");
+    std::string error;
+    const std::string line(39, 'x');  // 40 bytes with its line break
+    auto sink = OpenAnalyticsFile(path, error, 100);
+    ASSERT_TRUE(sink) << error;
+    std::string written;
+    for (int i = 0; i < 7; ++i) {
+        std::string numbered = std::to_string(i) + line.substr(1);
+        sink(numbered);
+        written += numbered + "\n";
+        EXPECT_LE(fs::file_size(path), 100u) << i;
+    }
+    // Lines 0-1, then 2-3 and 4-5 each filled a file; 6 is in the fresh one. The oldest are gone.
+    EXPECT_EQ(FileText(path), written.substr(6 * 40));
+    EXPECT_EQ(FileText(path + ".1"), written.substr(4 * 40, 2 * 40));
+    EXPECT_FALSE(fs::exists(path + ".2"));
+}
+
+TEST(AnalyticsFile, ALinkOrAPipeInItsPlaceIsRefusedAndLeftAlone) {
+    namespace fs = std::filesystem;
+    const std::string dir = ::testing::TempDir() + "/analytics_links";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string target = dir + "/elsewhere.txt";
+    std::ofstream(target) << "someone else's file\n";
+    fs::create_symlink(target, dir + "/linked.jsonl");
+    fs::create_symlink(dir + "/missing.txt", dir + "/dangling.jsonl");
+    ASSERT_EQ(::mkfifo((dir + "/pipe.jsonl").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        const char* says;
+    } cases[] = {{"linked.jsonl", "symbolic link"},
+                 {"dangling.jsonl", "symbolic link"},
+                 {"pipe.jsonl", "not a plain file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(OpenAnalyticsFile(dir + "/" + c.name, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    EXPECT_EQ(FileText(target), "someone else's file\n");
+    EXPECT_FALSE(fs::exists(dir + "/missing.txt"));
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -55,6 +55,16 @@ std::string MoveAside(const std::string& path, const std::string& aside) {
     return {};
 }
 
+// The first of the store and its companions that is a symbolic link, or empty. Saving through a
+// link would write wherever it points (another program's file, someone else's folder).
+std::string LinkAmong(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) return path;
+    for (const char* suffix : kCompanionSuffixes)
+        if (fs::is_symlink(path + suffix, ec)) return path + suffix;
+    return {};
+}
+
 // Playing on without saving still shows the progress saved earlier, when the file can be read.
 std::unique_ptr<PrefsStore> Unsaved(const std::string& path, const std::string& reason, bool readSaved) {
     auto store = std::make_unique<UnsavedPrefs>();
@@ -78,6 +88,10 @@ std::unique_ptr<PrefsStore> OpenPrefsStore(const std::string& dataDir) {
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return Unsaved(path, "the folder " + folder + " is not writable (" + std::strerror(errno) + ")",
                        true);
+
+    if (std::string link = LinkAmong(path); !link.empty())
+        return Unsaved(path, link + " is a symbolic link, and the game does not save through links",
+                       link != path);
 
     PrefsOpenResult opened = SqlitePrefs::Open(path);
     if (opened.status == PrefsOpenStatus::Damaged) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -218,12 +219,22 @@ int Load(sqlite3* db, MemoryPrefs& cache) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// SQLite refuses a link anywhere in a name opened without following links, but a save folder
+// reached through a linked home or data folder is ordinary: only the file itself must not be one.
+std::string WithRealFolder(const std::string& path) {
+    const std::filesystem::path file(path);
+    std::error_code ec;
+    auto folder = std::filesystem::canonical(file.has_parent_path() ? file.parent_path() : ".", ec);
+    return ec ? path : (folder / file.filename()).string();
+}
+
 }  // namespace
 
 PrefsOpenResult SqlitePrefs::Open(const std::string& path) {
     auto connection = std::make_unique<Connection>();
-    int rc = sqlite3_open_v2(path.c_str(), &connection->db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(
+        WithRealFolder(path).c_str(), &connection->db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     sqlite3* db = connection->db;
     if (rc != SQLITE_OK) return Failure(db, rc, "opening");
     sqlite3_extended_result_codes(db, 1);
