@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS      ?=
 
-.PHONY: all setup configure build run test bench sanitize fuzz install clean
+.PHONY: all setup configure build run test bench sanitize fuzz install clean web web-test web-serve
 
 all: build
 
@@ -50,7 +50,22 @@ fuzz:
 	@bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) build-sanitize build-fuzz
+	rm -rf $(BUILD_DIR) build-sanitize build-fuzz build-web
+
+# The game in a browser: Debian's emscripten, and the libraries built once from their Debian
+# sources into build-web/deps; the page and its files at the top of build-web/.
+WEB_DIR  ?= build-web
+WEB_PORT ?= 8000
+web:
+	@bash scripts/build-web.sh $(WEB_DIR)
+
+# The page in a headless Chromium: title, map, a level played by touch, saves across a reload.
+web-test: web
+	@node tests/browser/run.mjs $(WEB_DIR)
+
+web-serve: web
+	@echo "serving $(WEB_DIR) on http://localhost:$(WEB_PORT)/ (Ctrl-C stops)"
+	@cd $(WEB_DIR) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 # The shipped levels against their difficulty plan: each auto-played with 24 seeds on every core;
 # fails when a level's win rate leaves its band. docs/levels.md keeps the last table.

@@ -13,6 +13,7 @@
 #include "platform/data_dir.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
+#include "platform/main_loop.h"
 #include "platform/open_url.h"
 #include "platform/prefs/open_prefs_store.h"
 #include "platform/runtime.h"
@@ -99,86 +100,125 @@ int RunHeadless(Runtime& rt, const GameSessionOptions& opts, std::vector<SimActi
 }
 
 #ifdef QV_HAVE_SDL
-int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script,
-              std::vector<UiAction> ui, GameAssembly& game) {
-    SdlBackendSettings bs;
-    // Frame statistics measure the work of a frame, not the wait for the frame cap.
-    if (opts.benchFrames > 0) bs.frameRate = 0.0f;
-    std::string error;
-    auto backend = SdlBackend::Create(rt, bs, error);
-    if (!backend) {
-        std::fprintf(stderr, "qvbubbles: %s\n", error.c_str());
-        std::fprintf(stderr, "qvbubbles: without a display, try: qvbubbles --headless, or qvbubbles sim --level 1\n");
-        return 1;
-    }
-    std::unique_ptr<AudioDevice> audio = opts.sound ? CreateSdlAudioDevice() : std::make_unique<SilentAudioDevice>();
-    SetAudioDevice(audio.get());
-    // Address buttons open the system browser while the window is open.
-    InstallSdlUrlOpener();
-    SpriteLibrary art(ArtSettings{.colorBlindSymbols = opts.colorBlindSymbols || SymbolsOn()});
-    art.Install();
-    game.SetSymbolsHook([&art](bool on) { art.SetColorBlindSymbols(on); });
-    // The scene is built once the pictures can be found.
-    rt.LoadSceneNow(FirstSceneIndex());
-
-    SdlBackend* window = backend.get();
+// What the window's frames use, on the heap: in the browser the frame loop outlives the call that
+// starts it, and the stack below that call does not survive.
+struct WindowLoop {
+    GameSessionOptions opts;
+    std::unique_ptr<SdlBackend> backend;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<SpriteLibrary> art;
+    std::vector<SimAction> script;
     std::unique_ptr<SimDriver> driver;
-    bool shotTaken = opts.screenshotPath.empty();
+    std::unique_ptr<UiScriptDriver> uiDriver;
+    SimDriver::PointerSink pointer;
+    std::string pendingShot;
+    std::string error;
+    bool shotTaken = false;
     FrameStats stats;
     int status = 0;
     std::int64_t frame = 0;
-    auto pointer = [window](bool down, Vector2 screen) { window->PushPointer(screen, down); };
-    std::string pendingShot;
-    UiScriptDriver::Sinks sinks;
-    sinks.pointer = pointer;
-    sinks.key = [window](Key key, bool down) { window->PushKey(key, down); };
-    sinks.screenshot = [&pendingShot](const std::string& path) {
-        pendingShot = path;
-        return true;
-    };
-    UiScriptDriver uiDriver(rt, std::move(ui), sinks);
-    while (!rt.QuitRequested()) {
-        uiDriver.Feed();
+
+    void Screenshot(const std::string& path) {
+        if (backend->SaveScreenshot(path, error)) {
+            std::printf("screenshot: %s\n", path.c_str());
+        } else {
+            std::fprintf(stderr, "qvbubbles: %s\n", error.c_str());
+            status = 1;
+        }
+    }
+
+    // One frame; false when the game should stop.
+    bool Frame(Runtime& rt) {
+        if (rt.QuitRequested()) return false;
+        uiDriver->Feed();
         FeedLevelScript(rt, driver, script, pointer);
         auto t0 = std::chrono::steady_clock::now();
-        if (!backend->BeginFrame(rt)) break;
+        if (!backend->BeginFrame(rt)) return false;
         rt.Step(backend->FrameTime());
         double now = rt.GetTime().unscaledTime;
         if (!pendingShot.empty()) {
-            if (backend->SaveScreenshot(pendingShot, error)) {
-                std::printf("screenshot: %s\n", pendingShot.c_str());
-            } else {
-                std::fprintf(stderr, "qvbubbles: %s\n", error.c_str());
-                status = 1;
-            }
+            Screenshot(pendingShot);
             pendingShot.clear();
         }
         if (!shotTaken && now >= opts.screenshotAfter) {
             shotTaken = true;
-            if (backend->SaveScreenshot(opts.screenshotPath, error)) {
-                std::printf("screenshot: %s\n", opts.screenshotPath.c_str());
-            } else {
-                std::fprintf(stderr, "qvbubbles: %s\n", error.c_str());
-                status = 1;
-            }
+            Screenshot(opts.screenshotPath);
         }
         backend->EndFrame(rt);
         if (opts.benchFrames > 0) {
             stats.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
         ++frame;
-        if (opts.quitAfter >= 0 && now >= opts.quitAfter) break;
-        if (opts.benchFrames > 0 && frame >= opts.benchFrames) break;
-        if (opts.maxFrames >= 0 && frame >= opts.maxFrames) break;
+        if (opts.quitAfter >= 0 && now >= opts.quitAfter) return false;
+        if (opts.benchFrames > 0 && frame >= opts.benchFrames) return false;
+        if (opts.maxFrames >= 0 && frame >= opts.maxFrames) return false;
+        return true;
     }
-    stats.Print();
+};
+
+int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script,
+              std::vector<UiAction> ui, GameAssembly& game) {
+    auto loop = std::make_unique<WindowLoop>();
+    WindowLoop& w = *loop;
+    w.opts = opts;
+    SdlBackendSettings bs;
+    // Frame statistics measure the work of a frame, not the wait for the frame cap.
+    if (opts.benchFrames > 0) bs.frameRate = 0.0f;
+    w.backend = SdlBackend::Create(rt, bs, w.error);
+    if (!w.backend) {
+        std::fprintf(stderr, "qvbubbles: %s\n", w.error.c_str());
+        std::fprintf(stderr,
+                     "qvbubbles: without a display, try: qvbubbles --headless, or qvbubbles sim --level 1\n");
+        return 1;
+    }
+    w.audio = opts.sound ? CreateSdlAudioDevice() : std::make_unique<SilentAudioDevice>();
+    SetAudioDevice(w.audio.get());
+    // Address buttons open the system browser while the window is open.
+    InstallSdlUrlOpener();
+    w.art = std::make_unique<SpriteLibrary>(
+        ArtSettings{.colorBlindSymbols = opts.colorBlindSymbols || SymbolsOn()});
+    w.art->Install();
+    game.SetSymbolsHook([art = w.art.get()](bool on) { art->SetColorBlindSymbols(on); });
+    // The scene is built once the pictures can be found.
+    rt.LoadSceneNow(FirstSceneIndex());
+
+    SdlBackend* window = w.backend.get();
+    w.script = std::move(script);
+    w.shotTaken = opts.screenshotPath.empty();
+    w.pointer = [window](bool down, Vector2 screen) { window->PushPointer(screen, down); };
+    UiScriptDriver::Sinks sinks;
+    sinks.pointer = w.pointer;
+    sinks.key = [window](Key key, bool down) { window->PushKey(key, down); };
+    sinks.screenshot = [&w](const std::string& path) {
+        w.pendingShot = path;
+        return true;
+    };
+    w.uiDriver = std::make_unique<UiScriptDriver>(rt, std::move(ui), sinks);
+    // In the browser this does not return: the loop and the session then live as long as the page.
+    RunMainLoop([&w, &rt] { return w.Frame(rt); });
+
+    w.stats.Print();
     game.SetSymbolsHook(nullptr);
-    audio->StopAll();
+    w.audio->StopAll();
     SetAudioDevice(nullptr);
     SetUrlOpener(nullptr);
-    return status;
+    return w.status;
 }
 #endif
+
+// What a session holds, torn down from the last member up; on the heap for the same reason as
+// the window's loop.
+struct SessionState {
+    // Held until the program ends: torn down after the runtime, whose store and analytics write
+    // into the folder until the very end.
+    std::unique_ptr<SaveFolderLock> folderLock;
+#ifdef QV_HAVE_SDL
+    // Before the runtime: the scenes' sound components use it until the very end.
+    SoundLibrary sounds;
+#endif
+    Runtime rt;
+    std::unique_ptr<GameAssembly> game;
+};
 
 }  // namespace
 
@@ -195,19 +235,15 @@ int RunGameSession(const GameSessionOptions& opts) {
 
     std::string dataDir = ResolveDataDir(opts.dataDir);
     Log::Debug("data folder: ", dataDir);
-    // Held until the program ends: declared before the runtime, whose store and analytics write
-    // into the folder until the very end.
     SaveFolderLockResult folderLock = LockSaveFolder(dataDir);
     if (folderLock.heldElsewhere) {
         std::fprintf(stderr, "qvbubbles: %s\n", FolderInUseMessage(dataDir).c_str());
         return 1;
     }
 
-#ifdef QV_HAVE_SDL
-    // Declared before the runtime: the scenes' sound components use it until the very end.
-    SoundLibrary sounds;
-#endif
-    Runtime rt;
+    auto session = std::make_unique<SessionState>();
+    session->folderLock = std::move(folderLock.lock);
+    Runtime& rt = session->rt;
     std::uint64_t seed = opts.seed >= 0 ? static_cast<std::uint64_t>(opts.seed)
                                         : static_cast<std::uint64_t>(
                                               std::chrono::steady_clock::now().time_since_epoch().count());
@@ -224,9 +260,10 @@ int RunGameSession(const GameSessionOptions& opts) {
     assembly.services = opts.services;
     assembly.dataDir = dataDir;
 #ifdef QV_HAVE_SDL
-    if (!opts.headless) assembly.sounds = &sounds;
+    if (!opts.headless) assembly.sounds = &session->sounds;
 #endif
-    GameAssembly game(rt, levels.value(), assembly);
+    session->game = std::make_unique<GameAssembly>(rt, levels.value(), assembly);
+    GameAssembly& game = *session->game;
 
 #ifdef QV_HAVE_SDL
     if (!opts.headless) return RunWindow(rt, opts, std::move(script), std::move(ui), game);

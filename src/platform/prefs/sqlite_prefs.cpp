@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/storage_flush.h"
 
 namespace qv {
 
@@ -371,6 +372,7 @@ void SqlitePrefs::EndBatch() {
         return;
     }
     inTransaction_ = false;
+    FlushSavedFiles();
     if (afterWrite_) afterWrite_();
 }
 
@@ -390,6 +392,8 @@ void SqlitePrefs::Saved(const char* what, const std::string& error) {
         Report(what, error);
         return;
     }
+    // A batch's writes are kept together when it commits.
+    if (!inTransaction_) FlushSavedFiles();
     if (afterWrite_) afterWrite_();
 }
 

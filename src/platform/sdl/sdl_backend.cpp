@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/log.h"
+#include "platform/main_loop.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_keys.h"
@@ -294,7 +295,8 @@ void SdlBackend::EndFrame(Runtime&) {
 
 void SdlBackend::Pace() {
     Impl& m = *impl_;
-    if (settings_.frameRate <= 0.0f) return;
+    // In the browser the page's animation timer calls each frame; a wait here would freeze the page.
+    if (settings_.frameRate <= 0.0f || HostPacesFrames()) return;
     Uint64 freq = SDL_GetPerformanceFrequency();
     auto period = static_cast<Uint64>(static_cast<double>(freq) / settings_.frameRate);
     m.nextFrameAt += period;

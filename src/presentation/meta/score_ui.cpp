@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/game_object.h"
@@ -44,8 +46,18 @@ std::string ScoreUI::ScoreText(float score) {
     if (std::isfinite(score) && score == std::trunc(score) && std::fabs(score) < 1e15f)
         return std::to_string(static_cast<long long>(score));
     char buf[32];
+#if defined(__cpp_lib_to_chars)
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, score);
     return ec == std::errc{} ? std::string(buf, end) : "0";
+#else
+    // A C++ library without floating-point to_chars (the browser build's): the fewest digits
+    // that read back as the same number.
+    for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(score));
+        if (std::strtof(buf, nullptr) == score) break;
+    }
+    return buf;
+#endif
 }
 
 void ScoreUI::Awake() {

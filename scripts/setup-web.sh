@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Installs what the browser build and its tests need, from Debian packages only, and fetches the
+# Debian sources of the libraries the game links (built for the browser by scripts/build-web-deps.sh).
+# A second run costs a few dpkg-query calls and a look at the sources folder.
+#
+#   setup-web.sh SOURCES_DIR
+set -euo pipefail
+
+src_dir=${1:?usage: setup-web.sh SOURCES_DIR}
+packages=(emscripten node-acorn nodejs chromium fonts-dejavu-core nlohmann-json3-dev dpkg-dev xz-utils tcl python3)
+# The Debian source packages of the libraries the game needs in the browser.
+sources=(libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image box2d sqlite3)
+
+if ! command -v dpkg-query >/dev/null 2>&1; then
+  echo "setup-web: not a Debian system; install emscripten, node and chromium, and put the sources of" >&2
+  echo "setup-web: ${sources[*]} under $src_dir" >&2
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  run=()
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  run=(sudo)
+else
+  run=(false)
+fi
+apt_get() { "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+
+missing=()
+for p in "${packages[@]}"; do
+  # The machine's own Node.js may come from elsewhere than Debian; any node on PATH will do.
+  if [ "$p" = nodejs ] && command -v node >/dev/null 2>&1; then continue; fi
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+need_sources=()
+for s in "${sources[@]}"; do
+  ls -d "$src_dir/$s"-[0-9]*/ >/dev/null 2>&1 || need_sources+=("$s")
+done
+
+[ ${#missing[@]} -eq 0 ] && [ ${#need_sources[@]} -eq 0 ] && exit 0
+if [ "${run[0]:-}" = false ]; then
+  echo "setup-web: missing ${missing[*]} ${need_sources[*]} and no root or password-less sudo to install them." >&2
+  exit 1
+fi
+
+updated=0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup-web: installing ${missing[*]}"
+  apt_get update -qq && updated=1
+  apt_get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ ${#need_sources[@]} -gt 0 ]; then
+  # apt-get source needs a deb-src entry: a copy of the machine's Debian entry with its type changed.
+  list=/etc/apt/sources.list.d/debian.sources
+  srclist=/etc/apt/sources.list.d/qvbubbles-debian-src.sources
+  if [ ! -f "$srclist" ] && ! grep -rqs '^ *\(Types: *deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    if [ -f "$list" ]; then
+      sed 's/^Types: *deb$/Types: deb-src/' "$list" | "${run[@]}" tee "$srclist" >/dev/null
+    elif [ -f /etc/apt/sources.list ]; then
+      grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | "${run[@]}" tee "${srclist%.sources}.list" >/dev/null
+    fi
+    updated=0
+  fi
+  [ $updated -eq 1 ] || apt_get update -qq
+  mkdir -p "$src_dir"
+  echo "setup-web: fetching the Debian sources of ${need_sources[*]}"
+  (cd "$src_dir" && apt-get source -qq "${need_sources[@]}" >/dev/null)
+fi

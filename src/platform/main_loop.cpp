@@ -1,0 +1,14 @@
+#include "platform/main_loop.h"
+
+namespace qv {
+
+void RunMainLoop(std::function<bool()> frame) {
+    while (frame()) {
+    }
+}
+
+bool HostPacesFrames() {
+    return false;
+}
+
+}  // namespace qv
