@@ -21,6 +21,9 @@ set(qv_web_link_options
     -sMIN_WEBGL_VERSION=1
     -fexceptions
     -lidbfs.js
+    # The page's scripts ask the game what it shows (platform/host_probe.h).
+    "SHELL:-sEXPORTED_FUNCTIONS=_main,_qv_probe"
+    "SHELL:-sEXPORTED_RUNTIME_METHODS=ccall"
     # SDL's audio calls these page functions; emscripten adds them only when asked (a file, as the
     # names start with $, which the build tools would take for variables).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json

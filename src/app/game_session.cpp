@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "app/game_assembly.h"
+#include "app/screen_probe.h"
 #include "app/sim/sim_driver.h"
 #include "app/sim/sim_script.h"
 #include "app/ui_script.h"
 #include "platform/data_dir.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/host_probe.h"
 #include "platform/log.h"
 #include "platform/main_loop.h"
 #include "platform/open_url.h"
@@ -194,10 +196,12 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
         return true;
     };
     w.uiDriver = std::make_unique<UiScriptDriver>(rt, std::move(ui), sinks);
+    SetHostProbe([&rt, window] { return DescribeScreen(rt, [window](Vector2 s) { return window->ToWindowPoint(s); }); });
     // In the browser this does not return: the loop and the session then live as long as the page.
     RunMainLoop([&w, &rt] { return w.Frame(rt); });
 
     w.stats.Print();
+    SetHostProbe(nullptr);
     game.SetSymbolsHook(nullptr);
     w.audio->StopAll();
     SetAudioDevice(nullptr);

@@ -191,11 +191,16 @@ void SdlBackend::ToggleFullscreen() {
     UpdateGameArea();
 }
 
-void SdlBackend::PushPointer(Vector2 screen, bool down) {
+Vector2 SdlBackend::ToWindowPoint(Vector2 screen) const {
     const PointerMapping& map = impl_->mapping;
     float dx = static_cast<float>(map.area.x) + screen.x;
     float dy = static_cast<float>(map.area.y + map.area.h) - screen.y;
-    PushMouse(dx / map.pixelsPerPointX, dy / map.pixelsPerPointY, down);
+    return {dx / map.pixelsPerPointX, dy / map.pixelsPerPointY};
+}
+
+void SdlBackend::PushPointer(Vector2 screen, bool down) {
+    Vector2 p = ToWindowPoint(screen);
+    PushMouse(p.x, p.y, down);
 }
 
 void SdlBackend::PushMouse(float windowX, float windowY, bool down) {

@@ -83,6 +83,8 @@ public:
     void PushMouse(float windowX, float windowY, bool down);
     // The same, at a point of the game area in screen pixels (origin bottom-left, as Input has it).
     void PushPointer(Vector2 screen, bool down);
+    // Where that point of the game area lies in the window, in window points (top-left origin).
+    Vector2 ToWindowPoint(Vector2 screen) const;
     // A finger at (x, y) in 0..1 of the window, top-left origin like the touch screen's own.
     void PushFinger(int finger, float x, float y, bool down);
     void PushKey(Key key, bool down);

@@ -1,0 +1,51 @@
+#include "app/screen_probe.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_raycaster.h"
+#include "presentation/popups/pop_ups_controller.h"
+
+namespace qv {
+
+namespace {
+
+// A press at the button's centre reaches it: the front-most element there is the button or lies
+// inside it.
+bool Reachable(Runtime& rt, const GameObject& button, Vector2 screen) {
+    auto hit = RaycastUI(rt, screen);
+    if (!hit || !hit->gameObject) return false;
+    for (const GameObject* g = hit->gameObject.Get(); g; g = g->Parent()) {
+        if (g == &button) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string DescribeScreen(Runtime& rt, const std::function<Vector2(Vector2)>& toWindow) {
+    nlohmann::json out;
+    out["scene"] = rt.ActiveSceneName();
+    std::string top;
+    for (PopUpsController* w : rt.FindObjectsOfType<PopUpsController>()) {
+        if (!w->IsClosing() && !w->gameObject().IsDestroying()) top = w->description;
+    }
+    out["window"] = top;
+    nlohmann::json buttons = nlohmann::json::array();
+    for (Button* b : rt.FindObjectsOfType<Button>()) {
+        auto* rect = b->gameObject().GetComponent<RectTransform>();
+        if (!rect || !b->IsInteractable()) continue;
+        Vector2 centre = rect->ScreenRect().Center();
+        if (!Reachable(rt, b->gameObject(), centre)) continue;
+        Vector2 p = toWindow(centre);
+        buttons.push_back({{"name", b->gameObject().Name()}, {"x", std::round(p.x)}, {"y", std::round(p.y)}});
+    }
+    out["buttons"] = std::move(buttons);
+    return out.dump();
+}
+
+}  // namespace qv
