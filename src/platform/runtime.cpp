@@ -339,7 +339,17 @@ void Runtime::Step(float unscaledDt) {
     if (renderHook_) renderHook_();
     RunRoutines(true);
     FlushDestroyed();
+    RunPreparation();
     ApplyPendingScene();
+}
+
+void Runtime::RunPreparation() {
+    if (!pendingAsync_ || prepared_ >= preparation_.size()) return;
+    // One piece a frame: the frames keep coming (the loading bar moves), and a load takes the same
+    // number of frames on every machine.
+    if (preparation_[prepared_]) preparation_[prepared_]();
+    ++prepared_;
+    pendingAsync_->progress = 0.9f * static_cast<float>(prepared_) / static_cast<float>(preparation_.size());
 }
 
 void Runtime::FlushDestroyed() {
@@ -389,7 +399,10 @@ std::shared_ptr<AsyncSceneLoad> Runtime::LoadSceneAsync(int buildIndex) {
         op->progress = 1.0f;
         return op;
     }
-    op->progress = 0.9f;
+    const SceneDef* def = scenes_.ByIndex(buildIndex);
+    preparation_ = def->prepare ? def->prepare(*this) : std::vector<std::function<void()>>{};
+    prepared_ = 0;
+    op->progress = preparation_.empty() ? 0.9f : 0.0f;
     pendingAsync_ = op;
     return op;
 }
@@ -407,12 +420,16 @@ std::string Runtime::ActiveSceneName() const {
 void Runtime::ApplyPendingScene() {
     int index = pendingScene_;
     if (index < 0 && pendingAsync_ && pendingAsync_->allowSceneActivation) {
+        // Activation waits for the preparation: the scene then finds its pictures painted.
+        if (prepared_ < preparation_.size()) return;
         index = pendingAsync_->buildIndex;
     }
     if (index < 0) return;
     pendingScene_ = -1;
     auto async = std::move(pendingAsync_);
     pendingAsync_.reset();
+    preparation_.clear();
+    prepared_ = 0;
     BuildScene(index);
     if (async) {
         async->progress = 1.0f;
@@ -452,7 +469,13 @@ Physics2D& Runtime::Physics() {
 
 void SceneRegistry::Register(int buildIndex, std::string name, std::function<void(Runtime&)> build) {
     std::erase_if(defs_, [&](const SceneDef& d) { return d.buildIndex == buildIndex; });
-    defs_.push_back({buildIndex, std::move(name), std::move(build)});
+    defs_.push_back({buildIndex, std::move(name), std::move(build), {}});
+}
+
+void SceneRegistry::SetPreparation(int buildIndex, ScenePreparation prepare) {
+    for (auto& d : defs_) {
+        if (d.buildIndex == buildIndex) d.prepare = std::move(prepare);
+    }
 }
 
 const SceneDef* SceneRegistry::ByIndex(int buildIndex) const {

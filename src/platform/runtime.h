@@ -118,6 +118,7 @@ private:
     void TearDownComponent(Component* c);
     void DetachToGraveyard(GameObject* obj);
     void ApplyPendingScene();
+    void RunPreparation();
     void BuildScene(int index);
 
     std::vector<std::unique_ptr<GameObject>> roots_;
@@ -134,6 +135,9 @@ private:
     int activeScene_ = -1;
     int pendingScene_ = -1;
     std::shared_ptr<AsyncSceneLoad> pendingAsync_;
+    // The pending background load's preparation and how much of it is done.
+    std::vector<std::function<void()>> preparation_;
+    std::size_t prepared_ = 0;
 
     TimeState time_;
     WallClock clock_;

@@ -140,6 +140,26 @@ void BuildLevel(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels, co
     InstallWindows(rt, gActiveLevel, levels);
 }
 
+// What a level shows first: its background (a large picture) and then the catalog's bubbles,
+// overlays and boosters.
+std::vector<std::vector<std::string>> LevelPictures(const std::shared_ptr<GameConstructSet>& levels) {
+    GameObjectsSet* catalog = levels ? levels->GOSet() : nullptr;
+    if (!catalog) return {};
+    std::vector<std::vector<std::string>> pictures;
+    if (auto level = levels->GetLevelConstructSet(MatchPlayer::CurrentLevel)) {
+        if (const std::string* background = catalog->GetBackGround(level->BackGround()))
+            pictures.push_back({*background});
+    }
+    std::vector<std::string> small;
+    for (const auto& k : catalog->MainObjects()) small.push_back(k.picture);
+    for (const auto& k : catalog->OverlayObjects()) small.push_back(k.picture);
+    for (const auto& b : catalog->BoosterObjects()) {
+        if (b) small.push_back(b->GuiImage());
+    }
+    pictures.push_back(std::move(small));
+    return pictures;
+}
+
 }  // namespace
 
 void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels, GameScenesOptions options) {
@@ -162,6 +182,11 @@ void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels, G
         BuildAfterLastScene(r, levels, options);
     });
     rt.Scenes().Register(SceneIndex::NextLevel, "level from map", build);
+    const int levelCount = levels ? levels->LevelCount() : 0;
+    rt.Scenes().SetPreparation(SceneIndex::Map,
+                               [levelCount](Runtime&) { return PaintAhead(MapPictures(levelCount)); });
+    for (int level : {SceneIndex::Level, SceneIndex::NextLevel})
+        rt.Scenes().SetPreparation(level, [levels](Runtime&) { return PaintAhead(LevelPictures(levels)); });
 }
 
 int FirstSceneIndex() { return gFirstScene; }

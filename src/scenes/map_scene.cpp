@@ -93,9 +93,17 @@ Template LevelButtonTemplate(Runtime& rt) {
                     }};
 }
 
+int SectionCount(int levelCount) {
+    return std::max(1, (levelCount + kLevelsPerMapSection - 1) / kLevelsPerMapSection);
+}
+
+std::string SectionPicture(int section) {
+    return "map_section_" + std::to_string(section % art::kMapSections);
+}
+
 // The sections from the top of the map down: the last one made holds the first levels.
 void BuildSections(Runtime& rt, GameObject& content, int levelCount) {
-    const int sections = std::max(1, (levelCount + kLevelsPerMapSection - 1) / kLevelsPerMapSection);
+    const int sections = SectionCount(levelCount);
     Template buttonTemplate = LevelButtonTemplate(rt);
     for (int s = sections - 1; s >= 0; --s) {
         RectTransform& rect = CreateUIElement(rt, "Biome" + std::to_string(s + 1), content,
@@ -104,7 +112,7 @@ void BuildSections(Runtime& rt, GameObject& content, int levelCount) {
                     {0.0f, kBottomMargin + kSectionHeight * (static_cast<float>(s) + 0.5f)});
         GameObject& go = rect.gameObject();
         auto* picture = go.AddComponent<UIImage>();
-        picture->sprite = LookupSprite("map_section_" + std::to_string(s % art::kMapSections));
+        picture->sprite = LookupSprite(SectionPicture(s));
         auto* curve = go.AddComponent<SceneCurve>();
         curve->closed = false;
         for (Vector2 h : art::MapRoadHandles()) {
@@ -130,7 +138,7 @@ MapController& BuildMap(Runtime& rt, Canvas& canvas, int levelCount) {
     scroll->movementType = MovementType::Clamped;
     scroll->scrollSensitivity = 120.0f;
 
-    const int sections = std::max(1, (levelCount + kLevelsPerMapSection - 1) / kLevelsPerMapSection);
+    const int sections = SectionCount(levelCount);
     const float mapHeight = kBottomMargin + kSectionHeight * static_cast<float>(sections);
     RectTransform& content = CreateUIElement(rt, "Map", view.gameObject());
     content.Anchor({0.5f, 0.0f}, {kSectionWidth, mapHeight}, {0.0f, 0.0f});
@@ -192,6 +200,14 @@ void BuildHeader(Runtime& rt, Canvas& canvas, GuiController* gui) {
 }
 
 }  // namespace
+
+std::vector<std::vector<std::string>> MapPictures(int levelCount) {
+    std::vector<std::vector<std::string>> pictures;
+    const int sections = SectionCount(levelCount);
+    // The first levels' sections first: the map opens on them.
+    for (int s = 0; s < std::min(sections, art::kMapSections); ++s) pictures.push_back({SectionPicture(s)});
+    return pictures;
+}
 
 MapController* BuildMapScene(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels,
                              const GameScenesOptions& options) {

@@ -121,6 +121,16 @@ void AddSettingsButton(Runtime& rt, Canvas& canvas, const GameScenesOptions& opt
     });
 }
 
+std::vector<std::function<void()>> PaintAhead(std::vector<std::vector<std::string>> groups) {
+    std::vector<std::function<void()>> steps;
+    for (auto& group : groups) {
+        steps.emplace_back([names = std::move(group)] {
+            for (const std::string& name : names) LookupSprite(name);
+        });
+    }
+    return steps;
+}
+
 std::function<void(int)> SceneLoadFunction(Runtime& rt) {
     Runtime* runtime = &rt;
     return [runtime](int buildIndex) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/math.h"
 
@@ -43,6 +44,10 @@ UIText* AddLabel(Runtime& rt, GameObject& parent, const std::string& name, const
 // A round gear button at this corner offset that opens the settings window, one at a time.
 void AddSettingsButton(Runtime& rt, Canvas& canvas, const GameScenesOptions& options, Vector2 anchor,
                        Vector2 position);
+
+// A scene's preparation that paints these pictures ahead, one group a frame, so the loading
+// window's bar moves while they are painted and the scene opens without a stop.
+std::vector<std::function<void()>> PaintAhead(std::vector<std::vector<std::string>> groups);
 
 // Loads a scene through the loading window when the shell is there, else at once.
 std::function<void(int buildIndex)> SceneLoadFunction(Runtime& rt);

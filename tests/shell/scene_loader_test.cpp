@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "presentation/hud/p_slider.h"
@@ -76,6 +77,34 @@ TEST_F(ShellTest, TheWindowShowsTheBarAndTheOldSceneStaysUntilTheBarIsFull) {
     RunUntil([&] { return rt.ActiveSceneIndex() == 0; }, 5.0);
     EXPECT_EQ(rt.ActiveSceneIndex(), 0);
     EXPECT_FLOAT_EQ(loader->loadProgress, 1.0f);
+}
+
+// A scene with work to do first (pictures to paint) has it done one piece a frame while the bar
+// shows: the bar follows the real progress, and the scene is built only when all is done.
+TEST_F(ShellTest, AScenesPreparationRunsAPieceAFrameBehindTheBarBeforeItIsBuilt) {
+    std::vector<int> doneAtBuild;
+    int pieces = 0;
+    constexpr int kPieces = 40;
+    rt.Scenes().SetPreparation(1, [&](Runtime&) {
+        std::vector<std::function<void()>> steps(kPieces, [&] { ++pieces; });
+        return steps;
+    });
+    const int buildsBefore = builds[1];
+    loader->LoadScene(1);
+    RunUntil([&] { return loader->LoadGroup && loader->LoadGroup->IsVisible(); }, 2.0);
+    const int piecesAtOpen = pieces;
+    Frames(5);
+    EXPECT_EQ(pieces, piecesAtOpen + 5) << "one piece a frame";
+    EXPECT_EQ(builds[1], buildsBefore);
+    RunUntil([&] { return rt.ActiveSceneIndex() == 1; }, 10.0);
+    EXPECT_EQ(pieces, kPieces);
+    EXPECT_EQ(builds[1], buildsBefore + 1);
+    EXPECT_GT(loader->LastBar().apprLoadTime, 0.25f) << "a slow preparation stretches the bar";
+
+    // Scenes changed at once (not through the loader) skip the preparation.
+    pieces = 0;
+    rt.LoadSceneNow(1);
+    EXPECT_EQ(pieces, 0);
 }
 
 TEST_F(ShellTest, LoadsByNameAndReloadsTheCurrentScene) {

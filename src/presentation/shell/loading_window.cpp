@@ -5,6 +5,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "presentation/hud/p_slider.h"
+#include "presentation/popups/gui_fader_v2.h"
 #include "presentation/popups/pop_ups_controller.h"
 #include "presentation/windows/window_templates.h"
 
@@ -41,6 +42,9 @@ Template LoadingWindowTemplate() {
                 window->playOpen = false;
                 window->playClose = false;
                 WindowParts::Frame f = WindowParts::BuildFrame(&root, "Loading", kPanelSize, "Loading...");
+                // It fades in where it stands: placed outside the screen (the windows' default
+                // start for a slide), only its dimmer would show and the game would look frozen.
+                f.fader->winOptions.instantiatePosition = Position::Center;
                 AddBar(f.panel->gameObject());
                 return root;
             }};
