@@ -1,7 +1,12 @@
 #include "tools/level_gen.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -136,11 +141,44 @@ bool WriteText(const std::filesystem::path& path, const std::string& text, std::
     return static_cast<bool>(f);
 }
 
+// The list and its levels/ folder can be written: checked before minutes of measuring, not after.
+bool CheckCanWrite(const std::filesystem::path& list, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(list, ec)) {
+        error = list.string() + ": is a folder, not a file";
+        return false;
+    }
+    const fs::path listFolder = list.has_parent_path() ? list.parent_path() : fs::path(".");
+    const fs::path levels = listFolder / "levels";
+    fs::create_directories(levels, ec);
+    if (ec) {
+        error = "cannot create the folder " + levels.string() + ": " + ec.message();
+        return false;
+    }
+    if (fs::exists(list, ec) && ::access(list.c_str(), W_OK) != 0) {
+        error = list.string() + ": cannot write the file: " + std::strerror(errno);
+        return false;
+    }
+    for (const fs::path& folder : {listFolder, levels}) {
+        const fs::path probe = folder / (".level-gen-probe-" + std::to_string(::getpid()));
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            error = "cannot write in the folder " + folder.string() + ": " + std::strerror(errno);
+            return false;
+        }
+        ::close(fd);
+        ::unlink(probe.c_str());
+    }
+    return true;
+}
+
 }  // namespace
 
 bool GenerateLevels(const std::shared_ptr<GameObjectsSet>& catalog, const LevelGenSettings& s,
                     const std::string& listPath, std::ostream& log, std::vector<GeneratedLevelInfo>& info,
                     std::string& error) {
+    if (!CheckCanWrite(listPath, error)) return false;
     std::vector<LevelPlan> plan = MakeLevelPlan();
     plan.resize(static_cast<std::size_t>(std::clamp(s.firstLevels, 1, kPlannedLevels)));
     std::vector<Work> work(plan.size());

@@ -42,7 +42,18 @@ bool Flags::Parse(const std::vector<std::string>& args, std::string& error) {
                 error = "flag " + name + " needs a value (" + def->valueName + ")";
                 return false;
             }
+            // "--data-dir --headless" forgot the folder; taking the next flag as it would hide that.
+            if (args[i + 1].rfind("--", 0) == 0) {
+                error =
+                    "flag " + name + " needs a value (" + def->valueName + "), not the flag " + args[i + 1];
+                return false;
+            }
             value = args[++i];
+        }
+        // An empty value would quietly mean the default ("--data-dir=" the player's real saves).
+        if (value.empty()) {
+            error = "flag " + name + " needs a value (" + def->valueName + "), not an empty one";
+            return false;
         }
         values_[name] = value;
     }

@@ -20,6 +20,7 @@ public:
     explicit Flags(std::vector<FlagSpec> specs) : specs_(std::move(specs)) {}
 
     // Reads args (without the program name). On failure returns false and sets error to one line.
+    // A value is never empty and never starts with "--" unless given as --flag=value.
     bool Parse(const std::vector<std::string>& args, std::string& error);
 
     bool Has(const std::string& name) const { return values_.count(name) > 0; }

@@ -11,6 +11,7 @@
 #include "app/sim/sim_driver.h"
 #include "app/sim/sim_script.h"
 #include "app/ui_script.h"
+#include "levelplay/data/game_construct_set.h"
 #include "platform/data_dir.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host_probe.h"
@@ -234,6 +235,11 @@ int RunGameSession(const GameSessionOptions& opts) {
     auto levels = LoadShippedLevels();
     if (!levels) {
         std::fprintf(stderr, "qvbubbles: %s\n", levels.error().c_str());
+        return 2;
+    }
+    if (const int count = levels.value()->LevelCount(); opts.level > count) {
+        std::fprintf(stderr, "qvbubbles: flag --level %d: the game has %d levels (1 to %d)\n", opts.level,
+                     count, count);
         return 2;
     }
 

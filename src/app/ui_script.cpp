@@ -1,14 +1,13 @@
 #include "app/ui_script.h"
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "levelplay/data/level_loader.h"
 #include "platform/game_object.h"
-#include "platform/runtime.h"
 #include "platform/log.h"
+#include "platform/runtime.h"
 #include "platform/screen.h"
 #include "presentation/ui/keyboard_shortcut.h"
 
@@ -94,11 +93,10 @@ Result ParseUiScript(const std::string& text, const std::string& fileName) {
 }
 
 Result LoadUiScriptFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return Result::Fail(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseUiScript(text.str(), path);
+    // The same guards as the level files: plain files only, of a bounded size.
+    auto text = ReadTextFile(path);
+    if (!text) return Result::Fail(text.error());
+    return ParseUiScript(text.value(), path);
 }
 
 UiScriptDriver::UiScriptDriver(Runtime& rt, std::vector<UiAction> actions, Sinks sinks)

@@ -1,6 +1,8 @@
 #pragma once
 // Diagnostic log. Debug lines are off unless enabled (--log); warnings and errors always go to
-// standard error. Never pass a secret (a token) to any of these.
+// standard error. Never pass a secret (a token) to any of these. Each message is one line: control
+// characters in it (from a stored name, say) are written as escapes, so a text can neither forge
+// a line of its own nor send commands to the terminal.
 
 #include <sstream>
 #include <string>
@@ -10,6 +12,9 @@ namespace qv::Log {
 void SetDebugEnabled(bool enabled);
 bool DebugEnabled();
 void Write(const char* level, const std::string& line);
+// The text with control characters and the backslash as C escapes (\n, \x1b, \\); other bytes,
+// UTF-8 included, as they are.
+std::string Escaped(const std::string& text);
 
 template <class... A>
 std::string Concat(const A&... parts) {

@@ -23,6 +23,12 @@ TEST(CommandLine, BadFlagsExitWithStatusTwoAndNameTheFlag) {
         {{"--seed"}, 2, "--seed needs a value"},
         {{"--log=yes"}, 2, "--log takes no value"},
         {{"frobnicate"}, 2, "unknown command 'frobnicate'"},
+        {{"--data-dir="}, 2, "--data-dir needs a value (DIR), not an empty one"},
+        {{"--data-dir", "--headless"}, 2, "--data-dir needs a value (DIR), not the flag --headless"},
+        {{"--level", "99999", "--headless"}, 2, "flag --level 99999: the game has "},
+        {{"sim", "--level", "1", "--frame-time", "1e-50"}, 2, "--frame-time must be above 0"},
+        {{"sim", "--level", "1", "--data-dir="}, 2, "--data-dir needs a value"},
+        {{"--ui-script", "/dev/zero", "--headless"}, 2, "/dev/zero: is not a plain file"},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();

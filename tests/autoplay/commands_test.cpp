@@ -58,7 +58,11 @@ TEST(AutoplayCommand, BadArgumentsGiveOneLineAndStatusTwo) {
 }
 
 TEST(LevelGenCommand, BadArgumentsGiveOneLineAndStatusTwo) {
+    // Refused before any board is made: generating first would take minutes, then fail.
+    const std::string notAFolder = WriteTemp("levelgen_plain_file", "x");
     const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--out", notAFolder + "/levels.json", "--first", "1", "--seeds", "1"}, "cannot create the folder"},
+        {{"--out", ::testing::TempDir(), "--first", "1", "--seeds", "1"}, "is a folder, not a file"},
         {{}, "--out FILE.json is required"},
         {{"--out", "x.json", "--first", "0"}, "--first must be from 1 to 140"},
         {{"--out", "x.json", "--seeds", "65"}, "--seeds must be from 1 to 64"},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "levelplay/board/game_events.h"
@@ -12,6 +13,7 @@
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "progression/profile/match_player.h"
+#include "progression/quests/meta_reward.h"
 #include "shooting/boosters/booster.h"
 #include "shooting/boosters/booster_at_level.h"
 #include "shooting/boosters/booster_setup.h"
@@ -210,6 +212,18 @@ TEST_F(BoosterCountTest, ActivatingByIdFollowsTheButtonRules) {
     EXPECT_TRUE(ActivateBoosterById(300000));
     EXPECT_FALSE(ActivateBoosterById(300000)) << "a second press cancels";
     EXPECT_EQ(shopOpened, "");
+}
+
+TEST_F(BoosterCountTest, CountsAddUpToTheLimitInsteadOfWrappingRound) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    a->SetCount(kMax);
+    a->AddCount(5);
+    EXPECT_EQ(a->Count(), kMax);
+    EXPECT_EQ(rt.Prefs().GetInt(a->SaveKey()), kMax);
+    // A reward for a booster of no level in play goes to its stored count.
+    rt.Prefs().SetInt("booster_id_300006", kMax);
+    AddBoosterCount(300006, 3);
+    EXPECT_EQ(rt.Prefs().GetInt("booster_id_300006"), kMax);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // `qvbubbles edit` as a program: bad input gives one line and status 2, no display a clear
 // refusal, and the files it was given are never written on the way.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
@@ -32,6 +33,11 @@ protected:
 TEST_F(EditCommand, BadInputGivesOneLineNamingTheFault) {
     test::WriteAll(Path("bad.json"),
                    R"({"vertSize": 6, "horSize": 4, "levelMission": {}, "cells": [{"row": 2}]})");
+    ASSERT_EQ(::mkfifo(Path("pipe.json").c_str(), 0600), 0);
+    test::WriteAll(Path("inner/catalog.json"), test::kEditCatalog);
+    test::WriteAll(Path("inner/climbs.json"), R"({"levels": ["../levels/level_001.json"]})");
+    test::WriteAll(Path("inner/absolute.json"),
+                   R"({"levels": [")" + Path("levels/level_001.json") + R"("]})");
     struct Case {
         std::string args;
         std::string says;
@@ -43,6 +49,12 @@ TEST_F(EditCommand, BadInputGivesOneLineNamingTheFault) {
         {"'" + Path("bad.json") + "' --catalog '" + Path("catalog.json") + "'", "cells[0]"},
         {"'" + Path("levels.json") + "' --catalog '" + Path("nope.json") + "'", "nope.json"},
         {"a.json b.json", "one FILE"},
+        // A script that never ends or never opens is refused before it is read.
+        {"--ui-script /dev/zero '" + Path("levels.json") + "'", "not a plain file"},
+        {"--ui-script '" + Path("pipe.json") + "' '" + Path("levels.json") + "'", "not a plain file"},
+        // The editor saves the levels it opened: a list cannot point it outside its folder.
+        {"'" + Path("inner/climbs.json") + "'", "outside the list's folder"},
+        {"'" + Path("inner/absolute.json") + "'", "outside the list's folder"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.args), 2) << c.args;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -388,6 +390,40 @@ TEST_F(MatchPlayerTest, TheBoardReachesTheSceneProfile) {
     EXPECT_EQ(p.Life(), 4);
     board.PassLevel();
     EXPECT_EQ(p.TopPassedLevel(), 1);
+}
+
+TEST_F(MatchPlayerTest, CountsAddUpToTheLimitInsteadOfWrappingRound) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Prefs().SetInt("qvbubbles_coins", kMax);
+    MatchPlayer& p = AddProfile();
+    p.defFBCoinsGift = 50;
+    rt.Step(0.0f);
+    const struct {
+        const char* what;
+        std::function<void()> add;
+    } rewards[] = {
+        {"a reward", [&] { p.AddCoins(100); }},
+        {"the social gift", [&] { p.AddFbCoins(); }},
+        {"the stars of a pass",
+         [&] {
+             p.SetAverageScore(10);
+             p.SetScore(20);
+             p.PassLevel();
+         }},
+    };
+    for (const auto& r : rewards) {
+        SCOPED_TRACE(r.what);
+        r.add();
+        EXPECT_EQ(p.Coins(), kMax);
+        EXPECT_EQ(Prefs().GetInt("qvbubbles_coins"), kMax);
+    }
+    p.AddCoins(std::numeric_limits<int>::min());
+    EXPECT_EQ(p.Coins(), 0);
+    p.AddScore(kMax);
+    p.AddScore(kMax);
+    EXPECT_EQ(p.LevelScore(), kMax);
+    p.AddLifes(kMax);
+    EXPECT_EQ(p.Life(), 5);
 }
 
 }  // namespace

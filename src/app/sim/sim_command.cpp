@@ -184,8 +184,10 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
         error = "--level is required (a level number or a level file)";
         return false;
     }
-    if (o.frameTime <= 0.0 || o.frameTime > 0.5) {
-        error = "flag --frame-time must be above 0 and at most 0.5 seconds";
+    // The game steps in single precision: a value that rounds to 0 there would never move time on.
+    if (o.frameTime <= 0.0 || o.frameTime > 0.5 || static_cast<float>(o.frameTime) <= 0.0f) {
+        error = "flag --frame-time must be above 0 and at most 0.5 seconds (got " +
+                flags.Get("--frame-time") + ")";
         return false;
     }
     if (o.maxFrames <= 0) {

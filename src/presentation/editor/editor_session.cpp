@@ -12,6 +12,22 @@ namespace qv {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The first file that does not lie below the list's own folder, or empty.
+std::string FirstOutside(const std::vector<std::string>& files, const std::string& listPath) {
+    std::error_code ec;
+    const fs::path folder = fs::absolute(fs::path(listPath), ec).parent_path().lexically_normal();
+    for (const std::string& file : files) {
+        const fs::path relative =
+            fs::absolute(fs::path(file), ec).lexically_normal().lexically_relative(folder);
+        if (relative.empty() || *relative.begin() == "..") return file;
+    }
+    return {};
+}
+
+}  // namespace
+
 LoadResult<EditorDocument> OpenEditorDocument(const std::string& path,
                                               std::shared_ptr<GameObjectsSet> catalog) {
     using Result = LoadResult<EditorDocument>;
@@ -24,6 +40,10 @@ LoadResult<EditorDocument> OpenEditorDocument(const std::string& path,
         if (!list) return Result::Fail(list.error());
         auto names = ReadLevelListNames(path);
         if (!names) return Result::Fail(names.error());
+        // The editor writes the levels it opened: a list must not send it elsewhere.
+        if (std::string outside = FirstOutside(names.value(), path); !outside.empty())
+            return Result::Fail(path + ": the level " + outside +
+                                " is outside the list's folder; the editor only saves levels inside it");
         doc.levels = list.value();
         doc.listPath = path;
         doc.levelPaths = names.value();

@@ -1,11 +1,11 @@
 #include "progression/chests/level_chest_controller.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/game_object.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/saturating.h"
 
 namespace qv {
 
@@ -58,8 +58,7 @@ void LevelChestController::Load() {
 }
 
 void LevelChestController::SetNextTarget() {
-    const long long next = static_cast<long long>(levelTarget_) + targetIncrementCount;
-    levelTarget_ = static_cast<int>(std::min<long long>(next, std::numeric_limits<int>::max()));
+    levelTarget_ = SaturatingAdd(levelTarget_, targetIncrementCount);
     PlayerPrefs::SetInt(targetCommitSaveKey, levelTarget_);
     ChangeChestEvent(CurrentLevel(), levelTarget_);
 }

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/saturating.h"
 #include "progression/timers/global_timer.h"
 #include "progression/timers/local_now.h"
 #include "progression/timers/stamp_text.h"
@@ -131,7 +132,7 @@ void MatchPlayer::SetScore(int scores) {
 }
 
 void MatchPlayer::AddScore(int scores) {
-    SetScore(levelScore_ + scores);
+    SetScore(SaturatingAdd(levelScore_, scores));
 }
 
 void MatchPlayer::SetAverageScore(int averageScore) {
@@ -160,7 +161,7 @@ void MatchPlayer::SetStarsCount(int count) {
 }
 
 void MatchPlayer::AddStars(int count) {
-    SetStarsCount(starCount_ + count);
+    SetStarsCount(SaturatingAdd(starCount_, count));
 }
 
 int MatchPlayer::GetLevelStars(int level) {
@@ -187,7 +188,7 @@ void MatchPlayer::SetLifesCount(int count) {
 }
 
 void MatchPlayer::AddLifes(int count) {
-    SetLifesCount(life_ + count);
+    SetLifesCount(SaturatingAdd(life_, count));
 }
 
 void MatchPlayer::SetDefaultLife() {
@@ -240,14 +241,14 @@ void MatchPlayer::SetCoinsCount(int count) {
 }
 
 void MatchPlayer::AddCoins(int count) {
-    SetCoinsCount(coins_ + count);
+    SetCoinsCount(SaturatingAdd(coins_, count));
 }
 
 void MatchPlayer::AddFbCoins() {
     if (PlayerPrefs::HasKey(ProfileKeys::kCoinsFb) && PlayerPrefs::GetInt(ProfileKeys::kCoinsFb) != 0) return;
     PrefsBatch batch;
     PlayerPrefs::SetInt(ProfileKeys::kCoinsFb, 1);
-    SetCoinsCount(coins_ + defFBCoinsGift);
+    SetCoinsCount(SaturatingAdd(coins_, defFBCoinsGift));
 }
 
 void MatchPlayer::SetDefaultCoins() {
@@ -266,7 +267,7 @@ void MatchPlayer::PassLevel() {
     // (the star chest) are saved as one: a replay must not pay for a level the map still locks.
     PrefsBatch batch;
     if (topPassedLevel_ < level) topPassedLevel_ = level;
-    if (starsToCoins) SetCoinsCount(coins_ + starCount_);
+    if (starsToCoins) SetCoinsCount(SaturatingAdd(coins_, starCount_));
 
     const auto index = static_cast<std::size_t>(level);
     if (levelScores.size() < index + 1) levelScores.resize(index + 10, 0);

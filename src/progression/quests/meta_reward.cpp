@@ -1,9 +1,7 @@
 #include "progression/quests/meta_reward.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "platform/prefs.h"
+#include "platform/saturating.h"
 #include "progression/profile/match_player.h"
 #include "shooting/boosters/booster.h"
 
@@ -47,8 +45,7 @@ void AddBoosterCount(int boosterId, int count) {
     }
     // The map scene has no boosters of its own; the booster reloads this key when a level makes it.
     const std::string key = "booster_id_" + std::to_string(boosterId);
-    const long long sum = static_cast<long long>(PlayerPrefs::GetInt(key, 0)) + count;
-    PlayerPrefs::SetInt(key, static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max())));
+    PlayerPrefs::SetInt(key, SaturatingAdd(PlayerPrefs::GetInt(key, 0), count));
 }
 
 std::string BoosterName(int boosterId) {

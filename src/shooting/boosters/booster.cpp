@@ -8,6 +8,7 @@
 #include "levelplay/data/game_objects_set.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/saturating.h"
 #include "progression/profile/match_player.h"
 #include "shooting/boosters/booster_ball.h"
 
@@ -96,7 +97,7 @@ void Booster::SetCount(int count) {
 }
 
 void Booster::AddCount(int count) {
-    SetCount(count_ + count);
+    SetCount(SaturatingAdd(count_, count));
 }
 
 bool Booster::IsActive() const {
