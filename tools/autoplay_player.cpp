@@ -268,16 +268,11 @@ void AutoPlayer::Send(const Frame& f) {
     lastScreen_ = f.screen;
 }
 
+// A player shoots as soon as the next bubble is in place, while earlier bubbles still fall.
 bool AutoPlayer::ReadyToShoot() const {
     SimDriver probe(rt_, scene_, {});
-    if (!probe.BoardIdle() || !scene_.board || scene_.board->ResultShowed()) return false;
-    if (!scene_.winController || scene_.winController->Result() != GameResult::None) return false;
-    BubblesShooter* sh = scene_.shooter;
-    ShootBubble* ball = sh ? sh->shootBubble() : nullptr;
-    if (!ball) return false;
-    const Vector3 slot = sh->bubblePosition ? sh->bubblePosition->Position() : sh->gameObject().Position();
-    const Vector3 d = ball->gameObject().Position() - slot;
-    return d.x * d.x + d.y * d.y < 1e-8f;
+    if (!probe.ReadyToShoot()) return false;
+    return scene_.winController && scene_.winController->Result() == GameResult::None;
 }
 
 void AutoPlayer::Feed() {

@@ -13,12 +13,21 @@ std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); 
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
+    seed_ = seed;
+    splits_ = 0;
     std::uint64_t x = seed;
     for (int i = 0; i < 4; i += 2) {
         std::uint64_t v = SplitMix(x);
         s_[i] = static_cast<std::uint32_t>(v);
         s_[i + 1] = static_cast<std::uint32_t>(v >> 32);
     }
+}
+
+Random Random::Split() {
+    std::uint64_t x = seed_ ^ 0x5DEECE66D2B1A4F3ull;
+    for (std::uint64_t i = 0; i <= splits_; ++i) SplitMix(x);
+    ++splits_;
+    return Random(SplitMix(x));
 }
 
 std::uint32_t Random::NextU32() {

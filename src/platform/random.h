@@ -10,6 +10,11 @@ public:
     explicit Random(std::uint64_t seed = 1) { Seed(seed); }
     void Seed(std::uint64_t seed);
 
+    // A stream of its own, made from this source's seed and the number of streams split off it
+    // since it was seeded. What the new stream gives does not depend on how much was drawn from
+    // this one, so game rules that need repeatable numbers do not shift with visual effects.
+    Random Split();
+
     std::uint32_t NextU32();
     // [0, 1)
     float Value();
@@ -20,6 +25,8 @@ public:
 
 private:
     std::uint32_t s_[4]{};
+    std::uint64_t seed_ = 1;
+    std::uint64_t splits_ = 0;
 };
 
 // Static access to the running runtime's random source.

@@ -54,6 +54,9 @@ protected:
 constexpr float kLauncherAboveBottom = 1.25f;
 constexpr float kNextBubbleLeft = 1.1f;
 constexpr float kNextBubbleBelow = 0.35f;
+// Flight speed in world units a second: the ceiling row at the top of the view, about 7.6 units
+// above the launcher, is reached in 0.45 s, a short shot in a few frames.
+constexpr float kShotSpeed = 17.0f;
 
 }  // namespace
 
@@ -99,6 +102,7 @@ LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     scene.shooter->nextBubblePosition = &nextAnchor;
     scene.shooter->instantiateBubblePosition = &nextAnchor;
     scene.shooter->touchPad = scene.touchPad;
+    scene.shooter->speed = kShotSpeed;
     Ref<WinController> win(scene.winController);
     scene.shooter->ShootEvent.Add([win] {
         if (win) win->ShootEventHandler();

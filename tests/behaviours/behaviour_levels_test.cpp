@@ -114,9 +114,10 @@ TEST_P(SpecialLevelsTest, IsWonByItsScript) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, SpecialLevelsTest,
-    ::testing::Values(LevelCase{"level_011.json", R"([{"aimCell": [7, 1]}, {"aimCell": [7, 5]}])", 1, true},
+    // Each seed gives the bubble colours its script needs.
+    ::testing::Values(LevelCase{"level_011.json", R"([{"aimCell": [7, 1]}, {"aimCell": [7, 5]}])", 5, true},
                       LevelCase{"level_012.json",
-                                R"([{"aimCell": [9, 5]}, {"aimCell": [7, 5]}, {"aimCell": [6, 5]}])", 1,
+                                R"([{"aimCell": [9, 5]}, {"aimCell": [7, 5]}, {"aimCell": [6, 5]}])", 17,
                                 true},
                       LevelCase{"level_013.json", R"([{"aimCell": [5, 5]}])", 1, false}));
 

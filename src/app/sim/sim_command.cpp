@@ -115,12 +115,21 @@ struct ShotRecorder {
     std::vector<Ref<GridCell>> area;
     Ref<GridCell> landing;
     int scoreBefore = 0;
+    // Frames since the release, until the bubble landed and until the board would take the next
+    // aim; the frames from the first bubble this shot dropped starting to fall until the last one
+    // fell out.
+    std::int64_t frames = 0;
+    std::int64_t landedAt = -1;
+    std::int64_t readyAt = -1;
+    std::int64_t fallFrom = -1;
+    std::int64_t fallenAt = -1;
 
     void Begin(const LevelScene& s) {
         BubblesShooter& sh = *s.shooter;
         MatchGrid* grid = s.board->CurrentGrid();
         open = true;
         entry = json::object();
+        entry["bubble"] = sh.SbID();
         entry["hit"] = Cell(sh.hitTargetGridCell());
         entry["landing"] = Cell(sh.freeTargetGridCell());
         const CellsGroup* a = sh.shootGridCellsArea();
@@ -136,6 +145,22 @@ struct ShotRecorder {
             }
         }
         scoreBefore = s.player ? s.player->LevelScore() : 0;
+        frames = 0;
+        landedAt = readyAt = fallFrom = fallenAt = -1;
+    }
+
+    // After each frame of the shot.
+    void Frame(const LevelScene& s, const SimDriver& driver) {
+        ++frames;
+        // The landing starts the refill.
+        if (landedAt < 0 && s.shooter->Refilling()) landedAt = frames;
+        if (readyAt < 0 && driver.ReadyToShoot()) readyAt = frames;
+        if (MainObject::FallDownCount > 0) {
+            if (fallFrom < 0) fallFrom = frames;
+            fallenAt = -1;
+        } else if (fallFrom >= 0 && fallenAt < 0) {
+            fallenAt = frames;
+        }
     }
 
     json End(const LevelScene& s) {
@@ -156,6 +181,9 @@ struct ShotRecorder {
         entry["collected"] = std::move(collected);
         entry["fell"] = std::move(fell);
         entry["score"] = (s.player ? s.player->LevelScore() : 0) - scoreBefore;
+        entry["flightFrames"] = landedAt >= 0 ? json(landedAt) : json(nullptr);
+        entry["readyFrames"] = readyAt >= 0 ? json(readyAt) : json(nullptr);
+        entry["fallFrames"] = fallFrom >= 0 && fallenAt >= 0 ? fallenAt - fallFrom : 0;
         return entry;
     }
 };
@@ -372,6 +400,7 @@ int RunSimCommand(const std::vector<std::string>& args) {
         if (!scriptDone) scriptDone = !driver.Feed();
         rt.Step(backend.FrameTime());
         ++frames;
+        if (recorder.open) recorder.Frame(scene, driver);
         if (recorder.open && driver.BoardIdle()) shots.push_back(recorder.End(scene));
         if (scriptDone && !recorder.open && driver.BoardIdle()) break;
     }

@@ -37,7 +37,29 @@ bool SimDriver::BoardIdle() const {
         GameResult r = scene_.winController->Result();
         if (r == GameResult::Win || r == GameResult::Loose) return false;
     }
-    return GameBoard::GState == GameState::Shooting && MainObject::FallDownCount <= 0;
+    if (GameBoard::GState != GameState::Shooting || MainObject::FallDownCount > 0) return false;
+    // The queue has come to rest: no refill running, the current bubble (if any) in its slot.
+    BubblesShooter* sh = scene_.shooter;
+    return !sh || (!sh->Refilling() && (!sh->shootBubble() || BallInSlot()));
+}
+
+bool SimDriver::BallInSlot() const {
+    BubblesShooter* sh = scene_.shooter;
+    ShootBubble* ball = sh ? sh->shootBubble() : nullptr;
+    if (!ball) return false;
+    const Vector3 slot = sh->bubblePosition ? sh->bubblePosition->Position() : sh->gameObject().Position();
+    const Vector3 d = ball->gameObject().Position() - slot;
+    return d.x * d.x + d.y * d.y < 1e-8f;
+}
+
+bool SimDriver::ReadyToShoot() const {
+    GameBoard* b = scene_.board;
+    if (!b || !b->Started() || b->ResultShowed()) return false;
+    if (scene_.winController) {
+        GameResult r = scene_.winController->Result();
+        if (r == GameResult::Win || r == GameResult::Loose) return false;
+    }
+    return GameBoard::GState == GameState::Shooting && BallInSlot();
 }
 
 Vector2 SimDriver::LauncherPosition() const {

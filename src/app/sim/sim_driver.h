@@ -26,6 +26,9 @@ public:
     bool Feed();
     // Shooting state, nothing falling, no tween of the shot left, or the level has ended.
     bool BoardIdle() const;
+    // A release now would fire: the level goes on, the board is in its shooting state and the
+    // current bubble sits in its slot. Bubbles of earlier shots may still be falling.
+    bool ReadyToShoot() const;
 
 private:
     struct Pointer {
@@ -34,6 +37,7 @@ private:
     };
     void Expand(const SimAction& a);
     Vector2 LauncherPosition() const;
+    bool BallInSlot() const;
     Vector2 ToScreen(Vector2 world) const;
 
     Runtime& rt_;

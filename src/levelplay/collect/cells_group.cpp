@@ -1,5 +1,6 @@
 #include "levelplay/collect/cells_group.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "levelplay/grid/grid_cell.h"
@@ -47,8 +48,21 @@ void CellsGroup::ShootCollect(int privateScore, bool sequenced, std::function<vo
         };
     };
     if (sequenced) {
+        // The cells go one after another in collection order; a large area goes in as many waves
+        // of neighbouring cells instead, so a big burst ripples as quickly as a small one and the
+        // next shot is not kept waiting.
+        const std::size_t n = refs.size();
+        const std::size_t waves = std::min(n, kMaxCollectWaves);
         auto seq = std::make_shared<TweenSeq>();
-        for (const Ref<GridCell>& r : refs) seq->Add(collectStep(r));
+        for (std::size_t w = 0; w < waves; ++w) {
+            std::vector<Ref<GridCell>> wave(refs.begin() + static_cast<std::ptrdiff_t>(w * n / waves),
+                                            refs.begin() + static_cast<std::ptrdiff_t>((w + 1) * n / waves));
+            seq->Add([wave = std::move(wave), collectStep](std::function<void()> done) {
+                auto par = std::make_shared<ParallelTween>();
+                for (const Ref<GridCell>& r : wave) par->Add(collectStep(r));
+                par->Start(std::move(done));
+            });
+        }
         seq->Add([completion = std::move(completion)](std::function<void()> done) {
             if (completion) completion();
             done();

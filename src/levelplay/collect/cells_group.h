@@ -25,8 +25,12 @@ public:
     bool ContainAny(const std::vector<GridCell*>& list) const;
     int Length() const { return static_cast<int>(cells.size()); }
 
+    // A sequenced collection takes at most this many steps.
+    static constexpr std::size_t kMaxCollectWaves = 6;
+
     // Collects the area: one cell after another when sequenced (each starts when the previous
-    // bubble reaches its score step), else all at once; completion when every cell is done.
+    // bubble reaches its score step; beyond kMaxCollectWaves cells, consecutive cells go together
+    // in that many waves), else all at once; completion when every cell is done.
     void ShootCollect(int privateScore, bool sequenced, std::function<void()> completion);
     // Drops the cells' bubbles; completion once every one has fallen out of the view.
     void FallDownCollect(int privateScore, std::function<void()> completion);

@@ -1,5 +1,8 @@
 // Scrolling: the whole field moves with CellsParent; cells never move relative to each other.
 
+#include <algorithm>
+#include <cmath>
+
 #include "levelplay/grid/match_grid.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -8,8 +11,17 @@
 namespace qv {
 
 namespace {
+// A scroll takes longer the further it goes, up to the long glide that brings a level into view.
+// Most shots move the field by a row or not at all, and the next shot waits for the scroll: a
+// fixed 0.7 s on every shot made play sluggish.
 constexpr float kMoveToVisibleSeconds = 0.7f;
+constexpr float kScrollBaseSeconds = 0.15f;
+constexpr float kScrollUnitsPerSecond = 8.0f;
+
+float ScrollSeconds(float distance) {
+    return std::min(kMoveToVisibleSeconds, kScrollBaseSeconds + distance / kScrollUnitsPerSecond);
 }
+}  // namespace
 
 void MatchGrid::MoveToVisible(std::function<void()> completion) {
     GameObject* parent = CellsParent.Get();
@@ -22,8 +34,10 @@ void MatchGrid::MoveToVisible(std::function<void()> completion) {
     int anchor = firstEmpty >= 0 ? firstEmpty - visibleRowsCount : RowCount() - (visibleRowsCount + 1);
     if (anchor < 0) anchor = 0;
     const Vector3 p = parent->Position();
-    const Vector3 target{p.x, p.y + yStart - FirstCellWorldY(anchor), p.z};
-    SimpleTween::Move(parent, p, target, kMoveToVisibleSeconds).AddCompleteCallBack(std::move(completion));
+    const float dy = yStart - FirstCellWorldY(anchor);
+    const Vector3 target{p.x, p.y + dy, p.z};
+    SimpleTween::Move(parent, p, target, ScrollSeconds(std::fabs(dy)))
+        .AddCompleteCallBack(std::move(completion));
 }
 
 void MatchGrid::MoveStep(bool up, float time, std::function<void()> completion) {

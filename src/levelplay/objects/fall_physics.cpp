@@ -11,8 +11,17 @@ namespace qv {
 
 namespace {
 
+// Falling bubbles bounce off the walls and each other without braking: with friction a bubble
+// thrown at a wall slid down it for seconds, and the victory window waited for it.
+constexpr float kFallFriction = 0.0f;
+constexpr float kFallBounciness = 1.0f;
+// Falls pull harder than the scene's gravity, so that a burst's bubbles pop up, scatter and are
+// off the screen within about a second and a half.
+constexpr float kFallGravityScale = 4.0f;
+
 const std::shared_ptr<PhysicsMaterial2D>& BounceMaterial() {
-    static const auto material = std::make_shared<PhysicsMaterial2D>(PhysicsMaterial2D{0.4f, 1.0f});
+    static const auto material =
+        std::make_shared<PhysicsMaterial2D>(PhysicsMaterial2D{kFallFriction, kFallBounciness});
     return material;
 }
 
@@ -32,6 +41,7 @@ void FallPhysics::Drop(GameObject& object, Vector2 impulse) {
     body->bodyType = RigidbodyType2D::Dynamic;
     body->mass = 1.0f;
     body->freezeRotation = true;
+    body->gravityScale = kFallGravityScale;
     body->sharedMaterial = BounceMaterial();
     body->AddImpulse(impulse);
 }

@@ -12,7 +12,8 @@ class FallPhysics {
 public:
     // Puts every collider of the object on the layer ray casts skip.
     static void MoveToIgnoreRaycast(GameObject& object);
-    // Gives the object a dynamic body (mass 1, rotation frozen, solid collider) and an impulse.
+    // Gives the object a dynamic body (mass 1, rotation frozen, solid collider, a stronger pull than
+    // the scene's gravity) and an impulse.
     static void Drop(GameObject& object, Vector2 impulse);
 };
 

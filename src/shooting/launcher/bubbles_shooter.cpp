@@ -54,6 +54,7 @@ void BubblesShooter::InitStart(int minScore) {
     goodShoots = 0;
     if (ResetLevelScore) ResetLevelScore();
     shootBubblesOnBoartAtStart = GetShootBubblesFromBoard();
+    colourRandom_ = GetRuntime().Rng().Split();
 
     shootLineObjects.clear();
     if (GameObject* old = shootLine.Get()) GetRuntime().DestroyImmediate(old);

@@ -18,6 +18,7 @@
 #include "platform/event.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
+#include "platform/random.h"
 #include "platform/template.h"
 #include "presentation/tween/ease_anim.h"
 #include "shooting/trajectory/multi_ray_selector.h"
@@ -122,7 +123,11 @@ public:
     }
     GridCell* matchBlocker() const { return matchBlocker_.Get(); }
     bool IsMatchIdArea() const { return isMatchIdArea; }
+    // A refill is still bringing bubbles into the slots.
+    bool Refilling() const { return refillsRunning_ > 0; }
     int GoodShoots() const { return goodShoots; }
+    // Colour id of the bubble last shot (0 for a ball without a colour).
+    int SbID() const { return sbID; }
     int MinBubbleScore() const { return minBubbleScore; }
     int ShootAreaLength() const;
     int AdditScore() const;
@@ -155,7 +160,7 @@ private:
     // Colours (bubbles_shooter_refill.cpp).
     std::vector<const MainObjectKind*> GetShootBubblesFromBoard() const;
     const std::vector<const MainObjectKind*>& CurrentColours();
-    const MainObjectKind* RandomColour(const std::vector<const MainObjectKind*>& colours) const;
+    const MainObjectKind* RandomColour(const std::vector<const MainObjectKind*>& colours);
     void RollInNext(const std::vector<const MainObjectKind*>& colours, float timeFactor,
                     std::function<void()> done);
     void MoveNextToCurrent(const std::vector<const MainObjectKind*>& colours, std::function<void()> done);
@@ -182,10 +187,15 @@ private:
     float BallRadius() const;
 
     bool isInstance_ = false;
+    int refillsRunning_ = 0;
     int minBubbleScore = 10;
     int goodShoots = 0;
     std::vector<const MainObjectKind*> shootBubblesOnBoartAtStart;
     std::vector<const MainObjectKind*> shootBubblesOnBoartAtCurrTime;
+    // The colours of new bubbles come from a stream of their own, split off the runtime's source at
+    // level start: effects drawing from that source (more of them in the window than in the
+    // simulator) must not change which bubbles a seed gives.
+    Random colourRandom_;
     Ref<GameObject> shootLine;
     std::vector<Ref<SpriteRenderer>> shootLineObjects;
     Vector3 startScale;

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "presentation/tween/parallel_tween.h"
+#include "presentation/tween/simple_tween.h"
 #include "presentation/tween/tween_seq.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/bubbles_shooter.h"
@@ -39,9 +40,9 @@ const std::vector<const MainObjectKind*>& BubblesShooter::CurrentColours() {
     return shootBubblesOnBoartAtCurrTime;
 }
 
-const MainObjectKind* BubblesShooter::RandomColour(const std::vector<const MainObjectKind*>& colours) const {
+const MainObjectKind* BubblesShooter::RandomColour(const std::vector<const MainObjectKind*>& colours) {
     if (colours.empty()) return nullptr;
-    return colours[static_cast<std::size_t>(GetRuntime().Rng().Range(0, static_cast<int>(colours.size())))];
+    return colours[static_cast<std::size_t>(colourRandom_.Range(0, static_cast<int>(colours.size())))];
 }
 
 // ---------------------------------------------------------------- refill
@@ -69,10 +70,12 @@ void BubblesShooter::SetNextBubble(std::function<void()> completeCallBack) {
         if (!self || self->shootBubble_) return done();
         self->MoveNextToCurrent(colours, std::move(done));
     });
-    seq.Add([completeCallBack = std::move(completeCallBack)](std::function<void()> done) {
+    seq.Add([self, completeCallBack = std::move(completeCallBack)](std::function<void()> done) {
+        if (self) --self->refillsRunning_;
         if (completeCallBack) completeCallBack();
         done();
     });
+    ++refillsRunning_;
     seq.Start();
 }
 
@@ -96,6 +99,9 @@ void BubblesShooter::MoveNextToCurrent(const std::vector<const MainObjectKind*>&
     ShootBubble* next = shootBubbleNext_.Get();
     if (!next) return RollInNext(colours, 0.5f, std::move(done));
     GameObject* g = &next->gameObject();
+    // A quick shot can land while the next bubble is still rolling in: it arrives at once, so two
+    // moves never pull at one bubble.
+    SimpleTween::Cancel(g, true, CancelCondition::SetEndValue);
     Ref<BubblesShooter> self(this);
     Ref<ShootBubble> moving(next);
     const Vector3 from = nextScale;
