@@ -185,6 +185,45 @@ TEST_F(SdlBackendTest, DrawsAGlossyBubbleAndText) {
     EXPECT_GT(textPixels, 500);
 }
 
+int OpenFiles() {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        n += entry.exists() ? 1 : 0;
+    return n;
+}
+
+TEST_F(SdlBackendTest, TextAtManySizesKeepsOneOpenFontPerFace) {
+    GameObject& t = rt.CreateObject("text");
+    auto* tr = t.AddComponent<TextRenderer>();
+    tr->text = "8888";
+    tr->color = Color::Hex(0xFFFF00);
+    auto yellowPixels = [](const FrameImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                Rgb p = RgbOf(img.At(x, y));
+                n += p.r > 200 && p.g > 200 && p.b < 120;
+            }
+        return n;
+    };
+    for (bool bold : {false, true}) {
+        tr->bold = bold;
+        tr->fontSize = 0.3f;
+        Frame();
+    }
+    const int before = OpenFiles();
+    int small = 0, large = 0;
+    for (int step = 0; step < 40; ++step) {
+        tr->bold = step % 2 == 1;
+        tr->fontSize = 0.3f + 0.05f * static_cast<float>(step);
+        const int pixels = yellowPixels(Frame());
+        if (step == 0) small = pixels;
+        if (step == 38) large = pixels;
+    }
+    EXPECT_LE(OpenFiles(), before) << "a file opened per font size";
+    EXPECT_GT(large, small * 4) << "every size is drawn at its own size";
+}
+
 TEST_F(SdlBackendTest, TextAlignsOnItsPositionInWorldOrScreenSpace) {
     struct Case {
         TextAlignment alignment;

@@ -20,9 +20,8 @@ SdlTextCache::~SdlTextCache() {
     for (auto& [key, line] : lines_) {
         if (line.tex.texture) SDL_DestroyTexture(line.tex.texture);
     }
-    for (auto& [key, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
-    }
+    for (Face* face : {&regular_, &bold_})
+        if (face->font) TTF_CloseFont(face->font);
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -34,32 +33,32 @@ bool SdlTextCache::Open(const std::string& regularPath, const std::string& boldP
         }
         ttfStarted_ = true;
     }
-    TTF_Font* probe = TTF_OpenFont(regularPath.c_str(), 16);
-    if (!probe) {
+    constexpr int kFirstSize = 16;
+    TTF_Font* regular = TTF_OpenFont(regularPath.c_str(), kFirstSize);
+    if (!regular) {
         error = "font not found or unreadable: " + regularPath +
                 " (DejaVu Sans; install the package fonts-dejavu-core)";
         return false;
     }
-    fonts_[{16, false}] = probe;
-    regularPath_ = regularPath;
-    boldPath_ = boldPath;
-    if (TTF_Font* bold = TTF_OpenFont(boldPath.c_str(), 16)) {
-        fonts_[{16, true}] = bold;
-    } else {
+    TTF_Font* bold = TTF_OpenFont(boldPath.c_str(), kFirstSize);
+    if (!bold) {
         Log::Warn("bold font not found: ", boldPath, " (install fonts-dejavu-core); using the regular one");
-        boldPath_ = regularPath;
+        bold = TTF_OpenFont(regularPath.c_str(), kFirstSize);
     }
+    regular_ = {regular, kFirstSize};
+    bold_ = {bold, kFirstSize};
     return true;
 }
 
 _TTF_Font* SdlTextCache::Font(int pixelSize, bool bold) {
-    auto key = std::make_pair(pixelSize, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
-    if (!f) Log::Warn("cannot open the font at size ", pixelSize, ": ", TTF_GetError());
-    fonts_[key] = f;
-    return f;
+    Face& face = bold ? bold_ : regular_;
+    if (!face.font || face.pixelSize == pixelSize) return face.font;
+    if (TTF_SetFontSize(face.font, pixelSize) != 0) {
+        Log::Warn("cannot set the font to size ", pixelSize, ": ", TTF_GetError());
+        return nullptr;
+    }
+    face.pixelSize = pixelSize;
+    return face.font;
 }
 
 TextTexture SdlTextCache::Get(const std::string& text, int pixelSize, bool bold) {

@@ -1,12 +1,11 @@
 #pragma once
 // Fonts and rendered text lines. Text is rendered white once per (text, size, weight) and tinted
-// when drawn; lines not drawn for a while are released.
+// when drawn; lines not drawn for a while are released. Each face is opened once and set to the
+// size of the line it renders, so the sizes in use cost no file each.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
-#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -39,12 +38,15 @@ private:
         TextTexture tex;
         std::int64_t lastUsed = 0;
     };
+    struct Face {
+        _TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
     _TTF_Font* Font(int pixelSize, bool bold);
 
     SDL_Renderer* renderer_;
-    std::string regularPath_, boldPath_;
     bool ttfStarted_ = false;
-    std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+    Face regular_, bold_;
     std::unordered_map<std::string, Line> lines_;
     std::int64_t frame_ = 0;
     std::string keyScratch_;
