@@ -3,11 +3,13 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "levelplay/board/game_board.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_raycaster.h"
+#include "platform/ui/ui_text.h"
 #include "presentation/popups/pop_ups_controller.h"
 
 namespace qv {
@@ -35,6 +37,8 @@ std::string DescribeScreen(Runtime& rt, const std::function<Vector2(Vector2)>& t
         if (!w->IsClosing() && !w->gameObject().IsDestroying()) top = w->description;
     }
     out["window"] = top;
+    // In a level: whether the launcher takes a shot now (not while a bubble flies or the board settles).
+    out["aim"] = GameBoard::GState == GameState::Shooting;
     nlohmann::json buttons = nlohmann::json::array();
     for (Button* b : rt.FindObjectsOfType<Button>()) {
         auto* rect = b->gameObject().GetComponent<RectTransform>();
@@ -42,9 +46,22 @@ std::string DescribeScreen(Runtime& rt, const std::function<Vector2(Vector2)>& t
         Vector2 centre = rect->ScreenRect().Center();
         if (!Reachable(rt, b->gameObject(), centre)) continue;
         Vector2 p = toWindow(centre);
-        buttons.push_back({{"name", b->gameObject().Name()}, {"x", std::round(p.x)}, {"y", std::round(p.y)}});
+        std::string text;
+        for (UIText* t : b->gameObject().GetComponentsInChildren<UIText>()) {
+            if (!t->IsActiveAndEnabled() || t->text.empty()) continue;
+            if (!text.empty()) text += " ";
+            text += t->text;
+        }
+        buttons.push_back(
+            {{"name", b->gameObject().Name()}, {"x", std::round(p.x)}, {"y", std::round(p.y)}, {"text", text}});
     }
     out["buttons"] = std::move(buttons);
+    // Every label shown, by its object's name (the counters: coins, lives, moves, score).
+    nlohmann::json texts = nlohmann::json::object();
+    for (UIText* t : rt.FindObjectsOfType<UIText>()) {
+        if (t->IsActiveAndEnabled() && !t->text.empty()) texts[t->gameObject().Name()] = t->text;
+    }
+    out["texts"] = std::move(texts);
     return out.dump();
 }
 

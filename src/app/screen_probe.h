@@ -1,7 +1,10 @@
 #pragma once
 // What the game shows, as JSON for a host that drives it from outside (the browser tests): the
-// scene, the top window, and every button a press would reach, at its centre in window points.
-//   {"scene": "map", "window": "Level window", "buttons": [{"name": "Play", "x": 270, "y": 568}]}
+// scene, the top window, and every button a press would reach, at its centre in window points,
+// with the texts it shows; every label shown, by name; in a level, whether the launcher takes a
+// shot now.
+//   {"scene": "map", "window": "", "aim": false,
+//    "buttons": [{"name": "PlayButton", "x": 270, "y": 568, "text": "Play"}], "texts": {"Coins": "100"}}
 
 #include <functional>
 #include <string>

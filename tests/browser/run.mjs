@@ -1,0 +1,230 @@
+// make web-test: the built page in a headless Chromium, played as a player would, by touch: the
+// title draws and fills the window at the game's 9:16 layout, Play reaches the map, a level is
+// played to its end, the progress survives a reload, a damaged save starts fresh with a notice, and
+// the console stays free of errors throughout.
+//
+//   node tests/browser/run.mjs [SITE_DIR]   (default build-web)
+import { existsSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { Browser } from './chromium.mjs';
+import { decodePng, distinctColours } from './png.mjs';
+import { serve } from './serve.mjs';
+
+const site = resolve(process.argv[2] ?? 'build-web');
+if (!existsSync(`${site}/index.html`)) {
+  console.error(`web-test: no page in ${site} (run make web first)`);
+  process.exit(2);
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const server = await serve(site);
+const browser = await Browser.launch();
+const pages = [];
+
+// Reloads and waits for the new page's first frames (not the old page's).
+async function reload(page) {
+  await page.eval('window.qvOldPage = true');
+  await page.reload();
+  await page.waitFor('!window.qvOldPage && window.Module && Module.qvFrames > 2', 30000, 'the reloaded page');
+}
+
+async function openPage(options) {
+  const page = await browser.newPage({ touch: true, ...options });
+  pages.push(page);
+  await page.goto(server.url);
+  await page.waitFor('window.Module && Module.qvFrames > 2', 30000, 'the first frames');
+  return page;
+}
+
+const probe = async (page) => JSON.parse(await page.eval("Module.ccall('qv_probe', 'string')"));
+
+async function tapAt(page, x, y) {
+  await page.touch('touchStart', x, y);
+  await sleep(60);
+  await page.touch('touchEnd', x, y);
+}
+
+// One finger aims from low on the field towards (x, y), moving as a finger does, and lifts.
+async function shoot(page, x, y) {
+  const fromX = page.width / 2, fromY = page.height * 0.7;
+  await page.touch('touchStart', fromX, fromY);
+  for (let i = 1; i <= 8; i++) {
+    await page.touch('touchMove', fromX + ((x - fromX) * i) / 8, fromY + ((y - fromY) * i) / 8);
+    await sleep(30);
+  }
+  await sleep(80);
+  await page.touch('touchEnd', x, y);
+}
+
+function button(state, ...names) {
+  for (const name of names) {
+    const b = state.buttons.find((x) => x.name === name);
+    if (b) return b;
+  }
+  return null;
+}
+
+// Buttons that move on through the windows on the way (a reward to claim, a mission to start).
+const forward = ['ClaimButton', 'PlayButton', 'GetButton', 'OkButton', 'CloseButton'];
+
+// Taps its way from wherever the page is until goal(state) holds.
+async function driveUntil(page, goal, what, timeoutMs = 60000, step = null) {
+  const start = Date.now();
+  for (;;) {
+    const state = await probe(page);
+    if (goal(state)) return state;
+    if (Date.now() - start > timeoutMs) throw new Error(`did not reach ${what}; last state ${JSON.stringify(state)}`);
+    if (step && (await step(state))) continue;
+    const b = state.scene === 'start' ? button(state, 'PlayButton') : state.window ? button(state, ...forward) : null;
+    if (b) await tapAt(page, b.x, b.y);
+    await sleep(b ? 600 : 200);
+  }
+}
+
+const inLevel = (s) => s.scene.startsWith('level');
+const onMap = (s) => s.scene === 'map' && !s.window;
+
+// What the map shows of the progress: coins, lives and the next level.
+async function mapProgress(page) {
+  await driveUntil(page, onMap, 'the map');
+  await sleep(1500);  // the map's counters settle
+  const s = await probe(page);
+  return { coins: s.texts.Coins, lives: s.texts.LifesCount, next: button(s, 'NextLevelButton')?.text };
+}
+
+const results = [];
+async function test(name, body) {
+  const t0 = Date.now();
+  try {
+    await body();
+    results.push({ name, ok: true });
+    console.log(`ok    ${name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    results.push({ name, ok: false });
+    console.log(`FAIL  ${name}: ${e.message}`);
+  }
+}
+function check(cond, message) {
+  if (!cond) throw new Error(message);
+}
+
+let game = null;  // the page the level, reload and damage tests share (one browser profile)
+
+await test('the title draws and fills the window at 9:16', async () => {
+  const page = await openPage({ width: 1280, height: 720 });
+  await sleep(500);
+  const img = decodePng(await page.screenshot());
+  // The game area: 720 high, 405 wide, centred; the rest is the letterbox.
+  const areaW = Math.round((720 * 9) / 16), x0 = (1280 - areaW) / 2;
+  check(distinctColours(img, x0, 0, x0 + areaW, 720) > 500, 'the game area is nearly blank');
+  check(distinctColours(img, 0, 0, x0 - 4, 720) <= 2, 'the letterbox left of the game area is not plain');
+  const s = await probe(page);
+  check(s.scene === 'start', `the first scene is ${s.scene}`);
+  const play = button(s, 'PlayButton');
+  check(play && Math.abs(play.x - 640) < 3, `Play is not centred: ${JSON.stringify(play)}`);
+});
+
+await test('the page follows a resize and draws at the device pixel ratio', async () => {
+  const page = pages[0];
+  await page.resize(400, 900, 2, true);
+  await page.waitFor('Module.canvas.width === 800 && Module.canvas.height === 1800', 5000, 'a 800x1800 canvas');
+  await sleep(300);
+  const play = button(await probe(page), 'PlayButton');
+  // 400 points wide, 711 high at 9:16, centred in 900.
+  check(play && Math.abs(play.x - 200) < 3 && play.y > 450 && play.y < 560, `Play after the resize: ${JSON.stringify(play)}`);
+});
+
+await test('Play reaches the map by touch', async () => {
+  game = await openPage({ width: 540, height: 960 });
+  const s = await probe(game);
+  const play = button(s, 'PlayButton');
+  check(play, 'no Play button on the title');
+  await tapAt(game, play.x, play.y);
+  await game.waitFor("JSON.parse(Module.ccall('qv_probe', 'string')).scene === 'map'", 15000, 'the map');
+});
+
+let before = null;
+await test('a level is played to its end by touch', async () => {
+  check(game, 'no page');
+  const fresh = await mapProgress(game);
+  await driveUntil(game, (s) => inLevel(s) && !s.window, 'a level in play', 60000, async (s) => {
+    const next = onMap(s) && button(s, 'NextLevelButton');
+    if (next) await tapAt(game, next.x, next.y);
+    return Boolean(next) && (await sleep(800), true);
+  });
+  let shots = 0;
+  // Shots until the level asks something of the player: its result, or the offer of more moves.
+  const end = await driveUntil(game, (s) => inLevel(s) && s.window && s.window !== 'mission', 'the end of the level', 240000,
+    async (s) => {
+      if (!inLevel(s) || s.window) return false;
+      if (!s.aim) return (await sleep(100), true);
+      await shoot(game, 60 + Math.random() * (game.width - 120), 150 + Math.random() * 250);
+      shots++;
+      // The launcher is busy until the bubble has landed and the board settled.
+      await game.waitFor("!JSON.parse(Module.ccall('qv_probe', 'string')).aim", 1500, 'the shot').catch(() => {});
+      return true;
+    });
+  console.log(`      ${shots} shots; the level ended with the window "${end.window}"`);
+  // Out through the result (giving up an offer of more moves) back to the map.
+  await driveUntil(game, onMap, 'the map after the level', 60000, async (s) => {
+    const b = s.window && button(s, 'GiveUpButton', 'NoButton', 'MapButton', 'NextButton', 'CloseButton', 'ClaimButton');
+    if (b) await tapAt(game, b.x, b.y);
+    return Boolean(b) && (await sleep(800), true);
+  });
+  before = await mapProgress(game);
+  check(JSON.stringify(before) !== JSON.stringify(fresh), `the map shows no change after the level: ${JSON.stringify(before)}`);
+});
+
+await test('a reload keeps the progress', async () => {
+  check(before, 'no level was played');
+  await game.waitFor('Module.qvSavesPending === false', 10000, 'the saves to reach IndexedDB');
+  await reload(game);
+  const after = await mapProgress(game);
+  check(JSON.stringify(after) === JSON.stringify(before),
+        `after the reload the map shows ${JSON.stringify(after)}, before it ${JSON.stringify(before)}`);
+});
+
+await test('a damaged save starts fresh with a notice', async () => {
+  check(game, 'no page');
+  // Overwrite the stored preference file in the page's IndexedDB with bytes that are no database.
+  const damaged = await game.eval(`new Promise((done, fail) => {
+    const open = indexedDB.open('/saves');
+    open.onerror = () => fail(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const store = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const get = store.getAll(IDBKeyRange.bound('/saves/prefs', '/saves/prefs~'));
+      const keys = store.getAllKeys(IDBKeyRange.bound('/saves/prefs', '/saves/prefs~'));
+      keys.onsuccess = () => {
+        const main = keys.result.findIndex((k) => /\\.sqlite3$/.test(k));
+        if (main < 0) return done('');
+        const entry = get.result[main];
+        entry.contents = new TextEncoder().encode('this is not a database '.repeat(200));
+        store.put(entry, keys.result[main]).onsuccess = () => { db.close(); done(keys.result[main]); };
+      };
+    };
+  })`);
+  check(damaged, 'no preference file in IndexedDB');
+  await reload(game);
+  const notice = await game.waitFor("document.getElementById('notice').style.display === 'block' && document.getElementById('notice').textContent", 5000, 'the notice');
+  check(/damaged/.test(notice), `the notice says: ${notice}`);
+  const s = await probe(game);
+  check(s.scene === 'start', `the damaged save did not start at the title: ${s.scene}`);
+  const fresh = await mapProgress(game);
+  check(fresh.lives === '5', `the fresh start shows ${fresh.lives} lives`);
+});
+
+await test('the console shows no errors', async () => {
+  const errors = [];
+  for (const p of pages) {
+    for (const c of p.console) if (c.type === 'error' || c.type === 'assert') errors.push(c.text);
+    errors.push(...p.errors);
+  }
+  check(errors.length === 0, `\n        ${errors.join('\n        ')}`);
+});
+
+await browser.close();
+await server.close();
+const failed = results.filter((r) => !r.ok).length;
+console.log(`${results.length - failed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
