@@ -147,6 +147,7 @@ LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     snowy.name = "Snowy";
     snowy.picture = "character_snowy";
     snowy.ballBehaviour = "BlastBallFunc";
+    snowy.ballName = "Blast ball";
     snowy.availableLevel = 2;
     boosters.characters.push_back(snowy);
     InstallBoostersAndCharacter(rt, scene.shooter, scene.player, boosters);

@@ -1,6 +1,7 @@
 #pragma once
 // The floating score text over a collected or fallen bubble. The label object rises, fades out and
-// is removed; a TextRenderer on the same object draws the text above the bursting bubbles.
+// is removed; a TextRenderer on the same object draws the text above the bursting bubbles. The same
+// label, larger and slower, announces what just arrived in play (a character's special ball).
 
 #include <string>
 
@@ -24,6 +25,10 @@ public:
     // A label object at the root at a world position and world scale, rising and then removed.
     static ScoreLabel* CreateFlyer(const std::string& style, int score, Vector3 worldPosition,
                                    Vector3 worldScale);
+    // A caption at a world position (unscaled), readable for a moment, rising and then removed.
+    static ScoreLabel* CreateCaption(const std::string& text, Vector3 worldPosition, Color color);
+    static constexpr float kCaptionHeightUnits = 0.42f;
+    static constexpr float kCaptionSeconds = 1.8f;
 };
 
 }  // namespace qv

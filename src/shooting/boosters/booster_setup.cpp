@@ -5,15 +5,18 @@
 #include "levelplay/board/board_services.h"
 #include "levelplay/board/game_enums.h"
 #include "levelplay/data/game_objects_set.h"
+#include "levelplay/objects/score_label.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/sprite_lookup.h"
 #include "platform/sprite_renderer.h"
+#include "platform/text_renderer.h"
 #include "progression/profile/match_player.h"
 #include "shooting/boosters/booster.h"
 #include "shooting/boosters/booster_at_level.h"
 #include "shooting/boosters/booster_ball.h"
+#include "shooting/character/charge_gauge_fill.h"
 #include "shooting/character/game_character.h"
 #include "shooting/launcher/bubbles_shooter.h"
 
@@ -28,6 +31,10 @@ constexpr float kGaugeWidth = 0.16f;
 constexpr float kGaugeHeight = 0.7f;
 constexpr Vector3 kGaugeOffset{0.55f, 0.0f, 0.0f};
 constexpr Vector3 kHandOffset{-0.35f, 0.25f, 0.0f};
+constexpr Vector3 kLabelOffset{-0.08f, -0.6f, 0.0f};
+constexpr float kLabelHeight = 0.18f;
+const Color kGaugeTrack{0.05f, 0.07f, 0.16f, 0.75f};
+const Color kCaptionColor = Color::Hex(0xFFD27A);
 
 // Keeps the scene's subscriptions on the program-wide boosters and drops them with the scene.
 class BoosterSceneLink final : public Component {
@@ -91,9 +98,33 @@ GameCharacter* MakeCharacter(Runtime& rt, BubblesShooter& shooter, const Charact
     full.SetLocalPosition(kGaugeOffset);
     GameObject& mask = rt.CreateObject("ballMask", &g);
     mask.SetLocalPosition(empty.LocalPosition());
-    AddPicture(mask, "character_gauge", {kGaugeWidth, kGaugeHeight}, SortingOrder::ShootBall + 1);
     GameObject& hand = rt.CreateObject("ballEmptyTransform", &g);
     hand.SetLocalPosition(kHandOffset);
+    // The gauge: a dark track the height of a full charge, and a fill rising from its bottom as
+    // far as the mask has slid, so no charge shows an empty gauge.
+    GameObject& track = rt.CreateObject("ChargeGauge", &g);
+    track.SetLocalPosition(kGaugeOffset);
+    AddPicture(track, "character_gauge", {kGaugeWidth, kGaugeHeight}, SortingOrder::ShootBall)->color =
+        kGaugeTrack;
+    GameObject& fillObject = rt.CreateObject("ChargeGaugeFill", &g);
+    fillObject.SetLocalPosition(kGaugeOffset);
+    auto* gauge = g.AddComponent<ChargeGaugeFill>();
+    gauge->mask = &mask;
+    gauge->emptyPosition = &empty;
+    gauge->fullPosition = &full;
+    gauge->fill =
+        AddPicture(fillObject, "character_gauge", {kGaugeWidth, kGaugeHeight}, SortingOrder::ShootBall + 1);
+    gauge->width = kGaugeWidth;
+    gauge->height = kGaugeHeight;
+    gauge->bottom = kGaugeOffset.y - kGaugeHeight * 0.5f;
+    GameObject& labelObject = rt.CreateObject("ChargeLabel", &g);
+    labelObject.SetLocalPosition(kLabelOffset);
+    auto* label = labelObject.AddComponent<TextRenderer>();
+    label->text = s.ballName;
+    label->fontSize = kLabelHeight;
+    label->bold = true;
+    label->shadow = true;
+    label->sortingOrder = SortingOrder::ShootBall + 1;
 
     auto* c = g.AddComponent<GameCharacter>();
     c->guiImage = s.picture;
@@ -109,8 +140,14 @@ GameCharacter* MakeCharacter(Runtime& rt, BubblesShooter& shooter, const Charact
     c->characterBall = std::move(ball);
 
     Ref<BubblesShooter> launcher(&shooter);
-    c->CharacterBallActivateEvent.Add([launcher](GameCharacter* who, CharacterBall* b, GameObject* tBall) {
+    const std::string ballName = s.ballName;
+    c->CharacterBallActivateEvent.Add([launcher, ballName](GameCharacter* who, CharacterBall* b,
+                                                           GameObject* tBall) {
         if (!launcher || !who || !b) return;
+        // The special ball arrives with its name, so the player knows what the next shot does.
+        if (!ballName.empty())
+            ScoreLabel::CreateCaption(
+                ballName + "!", launcher->gameObject().Position() + Vector3{0.0f, 0.9f, 0.0f}, kCaptionColor);
         // The character ball takes the slot of a loaded booster ball: that booster is handed back
         // unspent, or the character's shot would spend it.
         if (Booster* active = Booster::ActiveBooster()) active->DeActivateBooster();
@@ -154,6 +191,14 @@ BoostersAndCharacter InstallBoostersAndCharacter(Runtime& rt, BubblesShooter* sh
 
     for (const CharacterSettings& s : config.characters)
         out.characters.push_back(MakeCharacter(rt, *shooter, s, catalog));
+    // One character stands by the launcher: the first this level offers. The mission window may
+    // swap it for another one the level offers.
+    bool standing = false;
+    for (GameCharacter* c : out.characters) {
+        const bool stands = !standing && c->Available();
+        c->Activate(stands);
+        standing |= stands;
+    }
     return out;
 }
 

@@ -19,6 +19,8 @@ struct CharacterSettings {
     std::string name = "Owl";
     std::string picture = "character_owl";
     std::string ballBehaviour = "HeavyBallFunc";
+    // What the player calls the ball: the gauge's label, and the caption when it arrives.
+    std::string ballName = "Heavy ball";
     std::string ballPicture = "character_ball";
     int ballRadius = 4;
     // Empty: every bubble kind the launcher can shoot charges it.
