@@ -4,8 +4,16 @@
 
 #include "levelplay/board/game_board.h"
 #include "levelplay/data/game_construct_set.h"
+#include "levelplay/grid/match_grid.h"
 #include "levelplay/result/win_controller.h"
 #include "platform/runtime.h"
+#include "platform/sprite_lookup.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "presentation/effects/add_level_hints.h"
 #include "presentation/hud/gui_booster_helper.h"
 #include "presentation/hud/level_hud_setup.h"
@@ -14,30 +22,23 @@
 #include "presentation/shell/install_shell.h"
 #include "presentation/shell/pauser.h"
 #include "presentation/shell/quit_level.h"
-#include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/sound/level_sounds.h"
-#include "presentation/sound/sound_master.h"
 #include "presentation/sound/settings_window.h"
+#include "presentation/sound/sound_master.h"
 #include "presentation/sound/sound_master_setup.h"
-#include "platform/sprite_lookup.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_factory.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_text.h"
+#include "presentation/touch/touch_pad.h"
+#include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/booster_shop_window.h"
 #include "presentation/windows/level_windows_setup.h"
-#include "shooting/boosters/booster.h"
-#include "shooting/character/game_character.h"
 #include "progression/profile/match_player.h"
 #include "scenes/after_last_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_parts.h"
 #include "scenes/start_scene.h"
+#include "shooting/boosters/booster.h"
+#include "shooting/character/game_character.h"
 #include "shooting/launcher/bubbles_shooter.h"
-#include "presentation/touch/touch_pad.h"
 
 namespace qv {
 
@@ -78,6 +79,9 @@ void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenes
     LevelHudSettings hudSettings;
     // The header ends just above the ceiling row of bubbles (83 design pixels from the top).
     hudSettings.headerHeight = 80.0f;
+    // The header covers the two service rows; below it the grid keeps eleven rows of bubbles in
+    // view, so even the tallest board starts with its ceiling row showing.
+    scene.board->visibleRowsCount = MatchGrid::serviceRowsCount + 11;
     // A booster button each in the bottom-left corner; "+" opens its shop.
     hudSettings.createBoosterButton = MakeBoosterButtonFactory(BoosterShopWindows());
     LevelHud hud = BuildLevelHud(rt, scene.player, scene.winController, hudSettings);

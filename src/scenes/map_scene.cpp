@@ -50,6 +50,8 @@ constexpr float kButtonSize = 64.0f;
 constexpr float kStarSize = 24.0f;
 // Room below the first level for the "Play" button, so the first buttons can scroll clear of it.
 constexpr float kBottomMargin = 170.0f;
+// Room above the last level, so the last buttons can scroll clear of the header.
+constexpr float kTopMargin = kHeaderHeight + 70.0f;
 
 // A picture that lets the pointer through to what lies beneath (the scroll view, the button).
 UIImage& AddPicture(Runtime&, GameObject& parent, const std::string& name, const std::string& sprite, Vector2 size,
@@ -139,7 +141,7 @@ MapController& BuildMap(Runtime& rt, Canvas& canvas, int levelCount) {
     scroll->scrollSensitivity = 120.0f;
 
     const int sections = SectionCount(levelCount);
-    const float mapHeight = kBottomMargin + kSectionHeight * static_cast<float>(sections);
+    const float mapHeight = kBottomMargin + kSectionHeight * static_cast<float>(sections) + kTopMargin;
     RectTransform& content = CreateUIElement(rt, "Map", view.gameObject());
     content.Anchor({0.5f, 0.0f}, {kSectionWidth, mapHeight}, {0.0f, 0.0f});
     content.pivot = {0.5f, 0.0f};

@@ -19,6 +19,7 @@
 #include "platform/ui/ui_text.h"
 #include "presentation/popups/pop_ups_controller.h"
 #include "presentation/services/show_interstitial_ad.h"
+#include "presentation/ui/keyboard_shortcut.h"
 #include "progression/profile/profile_keys.h"
 #include "scenes/game_scenes.h"
 
@@ -118,8 +119,11 @@ void AssembledGame::Restart() {
 
 void AssembledGame::OpenMap() {
     StartAt(SceneIndex::Map);
-    if (RunUntil([&] { return Window("dailyreward") && Window("dailyreward")->IsVisible(); }, 3.0f)) {
-        Click("DailyRewardWindow/ClaimButton");
+    // What comes up by itself (the daily reward, a full chest) takes its main choice, one by one.
+    for (int i = 0; i < 10; ++i) {
+        if (!RunUntil([&] { return ShortcutReady(*rt_, Key::Enter) && ModalUp(); }, 3.0f)) break;
+        Press(Key::Enter);
+        Seconds(0.5f);
     }
     ASSERT_TRUE(RunUntilNoWindow());
 }
@@ -202,6 +206,16 @@ void AssembledGame::Drag(Vector2 from, Vector2 to, int frames) {
 void AssembledGame::Type(const std::string& text) {
     rt_->GetInput().AddText(text);
     Frames(1);
+}
+
+void AssembledGame::CloseAdvertisement() {
+    for (const char* ad : {"LocalAdInterstitial", "LocalAdVideo"}) {
+        if (!Shows(ad)) continue;
+        const std::string close = std::string(ad) + "/CloseButton";
+        ASSERT_TRUE(RunUntil([&] { return Shows(close); }, 30.0f)) << ad << " never offers its close button";
+        Click(close);
+        ASSERT_TRUE(RunUntil([&] { return !Shows(ad); }, 2.0f));
+    }
 }
 
 void AssembledGame::Scroll(Vector2 at, float delta) {

@@ -53,8 +53,8 @@ protected:
     void StartAt(int scene);
     // Closes the game; the next StartAt begins afresh with an empty store (tables of cases).
     void Restart();
-    // Opens the map and claims the daily reward that comes up there by itself for a new player,
-    // until no window is left.
+    // Opens the map and takes the main choice (Enter) of every window that comes up there by
+    // itself (a new player's daily reward, a full chest), until no window is left.
     void OpenMap();
     // Starts at the title and goes through "Play" to the map, as a player comes to it.
     void StartOnMap();
@@ -77,6 +77,8 @@ protected:
     // Holds the pointer at a point for frames (aiming on the board), then lifts it.
     void Drag(Vector2 from, Vector2 to, int frames = 10);
     void Type(const std::string& text);
+    // Waits out an advertisement that is up (an interstitial, a video) and closes it.
+    void CloseAdvertisement();
     void Scroll(Vector2 at, float delta);
 
     // --- what shows ---

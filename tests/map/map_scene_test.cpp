@@ -148,11 +148,13 @@ TEST_F(MapSceneTest, PassedLevelsShowTheirStarsAndTheNextIsActive) {
     EXPECT_EQ(map_->ActiveButton.Get(), map_->MapLevelButtons[5].Get());
 }
 
-TEST_F(MapSceneTest, EveryLevelPassedLeavesTheLastButtonActive) {
+TEST_F(MapSceneTest, EveryLevelPassedShowsEveryButtonPassedWithItsStars) {
     Open(25, 24, std::vector<int>(25, 3));
-    EXPECT_TRUE(LookOf(25).active);
-    EXPECT_EQ(LookOf(25).starsShown, 0);
+    EXPECT_TRUE(LookOf(25).passed);
+    EXPECT_EQ(LookOf(25).starsFull, 3);
     EXPECT_TRUE(LookOf(24).passed);
+    // The player's picture stands at the last level.
+    EXPECT_EQ(map_->ActiveButton.Get(), map_->MapLevelButtons.back().Get());
 }
 
 TEST_F(MapSceneTest, EnteringALevelNeedsALifeUnlessLivesAreUnlimited) {

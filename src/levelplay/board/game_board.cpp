@@ -116,6 +116,7 @@ void GameBoard::CreateGameBoard(bool move) {
     if (GMode == GameMode::Play) {
         if (currentGrid_) currentGrid_->DestroyGrid();
         currentGrid_ = std::make_unique<MatchGrid>(lc, catalog, GridContainer, SortingOrder::Base, GMode);
+        if (visibleRowsCount > 0) currentGrid_->visibleRowsCount = visibleRowsCount;
         currentGrid_->AddEmptyRow();
     } else if (currentGrid_ && currentGrid_->LcSet == lc) {
         currentGrid_->Rebuild(catalog, SortingOrder::Base, GMode);

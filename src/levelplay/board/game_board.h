@@ -43,6 +43,8 @@ public:
     GameObject* gConstructor = nullptr;
     int minBubbleScore = 10;
     int maxBubbleScore = 40;
+    // Rows the grid keeps in view above its first empty row (the grid's own default when 0).
+    int visibleRowsCount = 0;
     // Services the board talks to; missing ones are skipped.
     IPlayerProfile* profile = nullptr;
     IPopups* popups = nullptr;

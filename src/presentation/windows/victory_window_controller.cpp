@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "levelplay/data/game_construct_set.h"
 #include "platform/ads.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -114,7 +115,8 @@ void VictoryWindowController::FlyStar(int index, std::function<void()> done) {
 
 void VictoryWindowController::Next_Click() {
     const int n = LevelWindowContext::LevelNumber();
-    const bool another = n < kLastLevelNumber;
+    const auto levels = GameConstructSet::Instance();
+    const bool another = n < (levels ? levels->LevelCount() : kLevelCount);
     // Without a life the window stays, under the life shop, for another try once one is bought.
     if (another && context && !context->MayEnterLevel()) return;
     CloseWindow();

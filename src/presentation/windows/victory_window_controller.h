@@ -26,7 +26,8 @@ public:
         bool isSet = false;
     };
     static constexpr float kStraightFlightSeconds = 0.5f;
-    static constexpr int kLastLevelNumber = 140;
+    // The game's number of levels when no level list is in use.
+    static constexpr int kLevelCount = 140;
 
     std::shared_ptr<LevelWindowContext> context;
     Ref<SceneCurve> curveLeft;

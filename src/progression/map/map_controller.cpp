@@ -68,7 +68,8 @@ void MapController::Build() {
     const int n = static_cast<int>(MapLevelButtons.size());
     MatchPlayer* player = MatchPlayer::Instance();
     const int top = player ? player->TopPassedLevel() : -1;
-    const int a = std::clamp(top, -1, std::max(-1, n - 2));
+    // With every level passed, every button shows as passed with its stars.
+    const int a = std::clamp(top, -1, std::max(-1, n - 1));
     for (int i = 0; i < n; ++i) {
         const int k = i + 1;
         LevelButton* lb = MapLevelButtons[static_cast<std::size_t>(i)].Get();
@@ -83,6 +84,8 @@ void MapController::Build() {
         // Named by its number, so scripts and the ui-script's waitObject find each level's button.
         lb->gameObject().SetName("LevelButton" + std::to_string(k));
     }
+    // Nothing is left to play: the player's picture stands at the last level.
+    if (!ActiveButton && n > 0 && a >= n - 1) ActiveButton = MapLevelButtons.back();
     parentCanvas = gameObject().GetComponentInParent<Canvas>();
     sRect = gameObject().GetComponentInParent<ScrollRect>();
     built_ = true;

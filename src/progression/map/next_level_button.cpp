@@ -15,13 +15,20 @@ Routine NextLevelButton::WaitForProfile() {
     while (!MatchPlayer::Instance()) co_await WaitForEndOfFrame{};
     nextLevel = MatchPlayer::Instance()->TopPassedLevel() + 1;
     // The caption counts from 1 like every level number the player sees.
-    if (UIText* caption = levelNumber.Get()) caption->text = prefix + std::to_string(nextLevel + 1);
+    if (UIText* caption = levelNumber.Get())
+        caption->text = AllPassed() ? allPassedCaption : prefix + std::to_string(nextLevel + 1);
+}
+
+bool NextLevelButton::AllPassed() const {
+    const auto levels = GameConstructSet::Instance();
+    // The last level is the list's last: its index is one below the count.
+    return nextLevel >= (levels ? levels->LevelCount() : kLevelCount);
 }
 
 void NextLevelButton::Click() {
     MatchPlayer::CurrentLevel = nextLevel;
     Log::Debug("CurrentLevel", MatchPlayer::CurrentLevel);
-    if (MatchPlayer::CurrentLevel > kLastLevelIndex) {
+    if (AllPassed()) {
         if (loadScene) loadScene(kAfterLastLevelScene);
         return;
     }

@@ -17,13 +17,16 @@ class UIText;
 
 class NextLevelButton final : public Component {
 public:
-    static constexpr int kLastLevelIndex = 140;
+    // The game's number of levels when no level list is in use.
+    static constexpr int kLevelCount = 140;
     static constexpr int kLevelFromMapScene = 4;
     static constexpr int kAfterLastLevelScene = 3;
 
     int sceneNumber = 1;  // not used by the click
     Ref<UIText> levelNumber;
     std::string prefix = "Play ";
+    // What the button says once every level is passed; it leads to the scene after the last level.
+    std::string allPassedCaption = "The end";
     int nextLevel = 0;
 
     // --- services the scene wires; unset ones skip their step ---
@@ -32,6 +35,8 @@ public:
     IAnalyticsLog* analytics = nullptr;
 
     void Click();
+    // Every level of the list is passed: nothing is left to play.
+    bool AllPassed() const;
 
 protected:
     void Start() override;
