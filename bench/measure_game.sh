@@ -17,23 +17,23 @@ median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 if command -v xvfb-run >/dev/null 2>&1; then
   x() { xvfb-run -a -s "-screen 0 720x1280x24" "$@"; }
-  for renderer in software opengl; do
-    line=$(x env SDL_RENDER_DRIVER=$renderer "$game" --no-sound --level $level --seed $seed \
+  for renderer in software gpu; do
+    line=$(x "$game" --renderer $renderer --no-sound --level $level --seed $seed \
              --play-script "$scenes/busy_level.json" --bench-frames 600 --data-dir "$work/d-$renderer" | grep '^frames:')
     echo "level scene, $renderer: $line"
-    line=$(x env SDL_RENDER_DRIVER=$renderer "$game" --no-sound --bench-frames 300 --data-dir "$work/t-$renderer" | grep '^frames:')
+    line=$(x "$game" --renderer $renderer --no-sound --bench-frames 300 --data-dir "$work/t-$renderer" | grep '^frames:')
     echo "start scene, $renderer: $line"
     # Enter on the title opens the map: most of the 900 frames are the map, its loading included.
-    line=$(x env SDL_RENDER_DRIVER=$renderer "$game" --no-sound --ui-script "$scenes/to_map.json" --bench-frames 900 \
+    line=$(x "$game" --renderer $renderer --no-sound --ui-script "$scenes/to_map.json" --bench-frames 900 \
              --data-dir "$work/map-$renderer" | grep '^frames:')
     echo "map scene (after the title), $renderer: $line"
   done
   # Start-up to the first frame and out again, the X server's own start excluded by timing inside it.
   for i in 1 2 3 4 5; do
-    x bash -c 's=$(date +%s.%N); env SDL_RENDER_DRIVER=software "$0" --no-sound --quit-after 0 --data-dir "$1" >/dev/null; e=$(date +%s.%N); echo "$e - $s" | bc' \
+    x bash -c 's=$(date +%s.%N); "$0" --renderer software --no-sound --quit-after 0 --data-dir "$1" >/dev/null; e=$(date +%s.%N); echo "$e - $s" | bc' \
       "$game" "$work/s"
   done | median | sed 's/^/start-up to first frame (software, median of 5): /; s/$/ s/'
-  peak=$( { x env SDL_RENDER_DRIVER=software /usr/bin/time -f '%M' "$game" --no-sound --level $level --seed $seed \
+  peak=$( { x /usr/bin/time -f '%M' "$game" --renderer software --no-sound --level $level --seed $seed \
              --play-script "$scenes/busy_level.json" --quit-after 16 --data-dir "$work/m" >/dev/null; } 2>&1 | tail -1)
   echo "peak resident memory of the played level (window, software): $((peak / 1024)) MB"
 else

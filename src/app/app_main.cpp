@@ -14,6 +14,7 @@
 #include "app/services_session.h"
 #include "app/validate_command.h"
 #include "platform/log.h"
+#include "platform/render_path.h"
 
 namespace qv {
 
@@ -59,6 +60,8 @@ std::vector<FlagSpec> GameFlags() {
         {"--quit-after", "SECONDS", "close the game after that long"},
         {"--bench-frames", "N", "run N frames without the frame cap and print frame statistics"},
         {"--no-sound", "", "play without sound and music"},
+        {"--renderer", "auto|software|gpu",
+         "how frames are drawn: the GPU when one is found (default), the software frame buffer, or the GPU renderer"},
         {"--symbols", "", "draw a symbol on each bubble colour"},
         // Outside services.
         {"--ads", "local|off|fail-once", "advertisements: our own (default), none, or first loads failing"},
@@ -119,6 +122,13 @@ int AppMain(const std::vector<std::string>& args) {
     if (flags.Has("--version")) {
         std::cout << "qvbubbles " << QV_VERSION << '\n';
         return 0;
+    }
+    if (auto path = ParseRenderPath(flags.Get("--renderer", "auto"))) {
+        opts.renderPath = *path;
+    } else {
+        std::fprintf(stderr, "qvbubbles: flag --renderer needs auto, software or gpu, not '%s'\n",
+                     flags.Get("--renderer").c_str());
+        return 2;
     }
     Log::SetDebugEnabled(flags.Has("--log"));
     opts.dataDir = flags.Get("--data-dir");

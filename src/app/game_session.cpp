@@ -51,9 +51,10 @@ struct FrameStats {
         std::sort(sorted.begin(), sorted.end());
         double sum = 0;
         for (double v : steady) sum += v;
-        std::printf("frames: %zu  median %.3f ms  p95 %.3f ms  worst %.3f ms  mean %.3f ms  (warm-up worst %.3f ms)\n",
-                    steady.size(), sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100], sorted.back(),
-                    sum / static_cast<double>(steady.size()), warm);
+        std::printf(
+            "frames: %zu  median %.3f ms  p95 %.3f ms  p99 %.3f ms  worst %.3f ms  mean %.3f ms  (warm-up worst %.3f ms)\n",
+            steady.size(), sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100], sorted[sorted.size() * 99 / 100],
+            sorted.back(), sum / static_cast<double>(steady.size()), warm);
     }
 };
 
@@ -165,6 +166,7 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
     WindowLoop& w = *loop;
     w.opts = opts;
     SdlBackendSettings bs;
+    bs.renderPath = opts.renderPath;
     // Frame statistics measure the work of a frame, not the wait for the frame cap.
     if (opts.benchFrames > 0) bs.frameRate = 0.0f;
     w.backend = SdlBackend::Create(rt, bs, w.error);

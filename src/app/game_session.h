@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/services_session.h"
+#include "platform/render_path.h"
 
 namespace qv {
 
@@ -22,6 +23,7 @@ struct GameSessionOptions {
     std::int64_t benchFrames = 0;  // > 0: run that many frames, print frame statistics, quit
     bool colorBlindSymbols = false;
     bool sound = true;
+    RenderPath renderPath = RenderPath::Auto;
     ServicesOptions services;  // advertising and analytics
 };
 

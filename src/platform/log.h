@@ -1,8 +1,9 @@
 #pragma once
-// Diagnostic log. Debug lines are off unless enabled (--log); warnings and errors always go to
-// standard error. Never pass a secret (a token) to any of these. Each message is one line: control
-// characters in it (from a stored name, say) are written as escapes, so a text can neither forge
-// a line of its own nor send commands to the terminal.
+// Diagnostic log. Debug lines are off unless enabled (--log); information (a few lines a run, such
+// as how frames are drawn), warnings and errors always go to standard error. Never pass a secret
+// (a token) to any of these. Each message is one line: control characters in it (from a stored
+// name, say) are written as escapes, so a text can neither forge a line of its own nor send
+// commands to the terminal.
 
 #include <sstream>
 #include <string>
@@ -26,6 +27,10 @@ std::string Concat(const A&... parts) {
 template <class... A>
 void Debug(const A&... parts) {
     if (DebugEnabled()) Write("debug", Concat(parts...));
+}
+template <class... A>
+void Info(const A&... parts) {
+    Write("info", Concat(parts...));
 }
 template <class... A>
 void Warn(const A&... parts) {

@@ -29,6 +29,7 @@ TEST(CommandLine, BadFlagsExitWithStatusTwoAndNameTheFlag) {
         {{"sim", "--level", "1", "--frame-time", "1e-50"}, 2, "--frame-time must be above 0"},
         {{"sim", "--level", "1", "--data-dir="}, 2, "--data-dir needs a value"},
         {{"--ui-script", "/dev/zero", "--headless"}, 2, "/dev/zero: is not a plain file"},
+        {{"--renderer", "opengl"}, 2, "--renderer needs auto, software or gpu, not 'opengl'"},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();

@@ -17,6 +17,12 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 
 namespace qv {
 namespace {
@@ -105,6 +111,24 @@ TEST_F(SdlBackendTest, GameAreaKeepsTheDesignSizeAndFeedsTheScreen) {
     EXPECT_EQ(rt.GetScreen().width, 540);
     EXPECT_EQ(rt.GetScreen().height, 960);
     EXPECT_FALSE(backend->RendererName().empty());
+}
+
+TEST(SdlRenderPath, WithoutAGpuEveryChoiceEndsOnTheSoftwareFrameBuffer) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (std::string(getenv("SDL_VIDEODRIVER")) != "dummy") GTEST_SKIP() << "a real display may have a GPU";
+    for (RenderPath asked : {RenderPath::Auto, RenderPath::Software, RenderPath::Gpu}) {
+        Runtime rt;
+        SdlBackendSettings settings;
+        settings.hidden = true;
+        settings.renderPath = asked;
+        std::string error;
+        auto backend = SdlBackend::Create(rt, settings, error);
+        ASSERT_TRUE(backend) << error;
+        EXPECT_EQ(backend->Path(), RenderPath::Software) << RenderPathName(asked);
+        EXPECT_EQ(backend->RendererName(), "software") << RenderPathName(asked);
+    }
+    EXPECT_EQ(ParseRenderPath("gpu"), RenderPath::Gpu);
+    EXPECT_EQ(ParseRenderPath("opengl"), std::nullopt);
 }
 
 TEST_F(SdlBackendTest, DrawsSpritesInLayerOrderAndAgeThroughTheCamera) {
@@ -285,6 +309,65 @@ TEST_F(SdlBackendTest, TextShadowDrawsBehindAndOffset) {
     // 0.2 of a 192-pixel font: about 38 pixels right and down.
     EXPECT_NEAR(red.minX - yellow.minX, 38, 3);
     EXPECT_NEAR(red.maxY - yellow.maxY, 38, 3);
+}
+
+// The software frame buffer keeps its picture and only the boxes that changed are painted again:
+// after frames of scaled, turned, tinted and clipped movement the picture must be the very one that
+// painting the frame whole gives.
+TEST_F(SdlBackendTest, RepaintingOnlyWhatChangedShowsTheSameFrameAsPaintingItWhole) {
+    ASSERT_EQ(backend->Path(), RenderPath::Software);
+    SpriteLibrary art;
+    Add(art.FindSprite("background_1"), {0, 0}, {5.625f, 10.0f});
+    std::vector<SpriteRenderer*> bubbles;
+    for (int i = 0; i < 8; ++i) {
+        bubbles.push_back(Add(art.FindSprite("bubble_" + std::to_string(i % 5 + 1)),
+                              {-2.0f + 0.55f * static_cast<float>(i), -3.0f + 0.8f * static_cast<float>(i)},
+                              {0.9f, 0.9f}, i % 3));
+    }
+    bubbles[2]->color = {1, 1, 1, 0.6f};
+    GameObject& label = rt.CreateObject("label");
+    label.SetPosition({0, 3.5f});
+    auto* score = label.AddComponent<TextRenderer>();
+    score->fontSize = 0.6f;
+    score->shadow = true;
+    Canvas& canvas = CreateCanvas(rt, "ui");
+    RectTransform& view = CreateUIElement(rt, "view", canvas.gameObject(), {300, 160}, {0, -300});
+    view.gameObject().AddComponent<UIImage>()->color = Color::Hex(0x303050, 0.7f);
+    view.gameObject().AddComponent<RectMask>();
+    RectTransform& row = CreateUIElement(rt, "row", view.gameObject(), {220, 60}, {0, 0});
+    auto* panel = row.gameObject().AddComponent<UIImage>();
+    panel->sprite = art.FindSprite("panel");
+    panel->type = ImageType::Sliced;
+    panel->border = {12, 12, 12, 12};
+    auto* caption = row.gameObject().AddComponent<UIText>();
+    caption->fontSize = 26;
+
+    int differing = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        for (std::size_t i = 0; i < bubbles.size(); ++i) {
+            GameObject& go = bubbles[i]->gameObject();
+            if (i % 2 == 0) go.SetPosition(go.Position() + Vector3{0.037f, 0.011f * static_cast<float>(i), 0});
+            if (i == 3) go.SetRotationZ(7.5f * static_cast<float>(frame));
+            if (i == 5) go.SetLocalScale(Vector3{1.0f + 0.03f * static_cast<float>(frame), 1, 1});
+        }
+        if (frame % 3 == 0) score->text = std::to_string(frame * 125);
+        if (frame == 10) bubbles[1]->sortingOrder = 7;  // jumps in front of its neighbours
+        row.anchoredPosition.y = -70.0f + 9.0f * static_cast<float>(frame);
+        caption->text = "row " + std::to_string(frame / 4);
+
+        ASSERT_TRUE(backend->BeginFrame(rt));
+        rt.Step(1.0f / 35.0f);
+        if (frame % 4 == 3) {
+            FrameImage partial, whole;
+            std::string error;
+            ASSERT_TRUE(backend->CaptureFrame(partial, error)) << error;
+            backend->DrawFrame(true);
+            ASSERT_TRUE(backend->CaptureFrame(whole, error)) << error;
+            for (std::size_t p = 0; p < partial.pixels.size(); ++p) differing += partial.pixels[p] != whole.pixels[p];
+        }
+        backend->EndFrame(rt);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(SdlBackendTest, SavesTheFrameAsPng) {

@@ -12,8 +12,13 @@
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_keys.h"
-#include "platform/sdl/sdl_scene_drawer.h"
+#include "platform/sdl/sdl_renderer_choice.h"
+#include "platform/draw/draw_list_builder.h"
+#include "platform/draw/repaint_regions.h"
+#include "platform/sdl/sdl_draw_player.h"
+#include "platform/sdl/sdl_scaled_textures.h"
 #include "platform/sdl/sdl_text.h"
+#include "platform/sdl/sdl_textures.h"
 
 namespace qv {
 
@@ -23,7 +28,16 @@ struct SdlBackend::Impl {
     bool videoStarted = false;
     bool imageStarted = false;
     std::unique_ptr<SdlTextCache> text;
-    std::unique_ptr<SdlSceneDrawer> drawer;
+    std::unique_ptr<SdlSpriteTextures> sprites;
+    std::unique_ptr<SdlScaledTextures> scaled;
+    std::unique_ptr<DrawListBuilder> builder;
+    std::unique_ptr<SdlDrawPlayer> player;
+    DrawList list;
+    RepaintRegions regions;
+    // Window pixels shown by the next present: the repainted boxes, or everything.
+    std::vector<SDL_Rect> presentRects;
+    bool presentAll = false;
+    std::int64_t frames = 0;
     SdlInputFeeder input;
     PointerMapping mapping;
     Uint64 lastFrameStart = 0;
@@ -31,7 +45,10 @@ struct SdlBackend::Impl {
 
     ~Impl() {
         // Textures belong to the renderer: release them before it.
-        drawer.reset();
+        player.reset();
+        builder.reset();
+        sprites.reset();
+        scaled.reset();
         text.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -41,6 +58,9 @@ struct SdlBackend::Impl {
 };
 
 namespace {
+// Textures of sprites nobody holds any more are released this often (frames).
+constexpr std::int64_t kPurgeEvery = 60;
+
 double Seconds(Uint64 ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -132,21 +152,27 @@ bool SdlBackend::Open(std::string& error) {
     }
     SDL_SetWindowMinimumSize(m.window, 180, 320);
 
-    // SDL_RENDER_DRIVER in the environment picks the driver; otherwise the GPU when there is one.
-    Uint32 accel = static_cast<Uint32>(SDL_RENDERER_ACCELERATED) |
-                   (settings_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
-    m.renderer = SDL_CreateRenderer(m.window, -1, accel);
-    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, 0);
-    if (!m.renderer) {
-        error = std::string("cannot create a renderer: ") + SDL_GetError();
-        return false;
-    }
+    ChosenRenderer chosen = OpenRenderer(m.window, settings_.renderPath, settings_.vsync, error);
+    if (!chosen.renderer) return false;
+    m.renderer = chosen.renderer;
+    path_ = chosen.path;
+    Log::Info(path_ == RenderPath::Software ? "frames drawn by the software frame buffer on one thread"
+                                            : "frames drawn by the GPU renderer " + RendererName(),
+              " (", chosen.why, ")");
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
 
     m.text = std::make_unique<SdlTextCache>(m.renderer);
     if (!m.text->Open(settings_.fontPath, settings_.boldFontPath, error)) return false;
-    m.drawer = std::make_unique<SdlSceneDrawer>(m.renderer, *m.text);
+    // The software renderer copies fastest between pictures of the window's own format; the GPU
+    // takes the sprites' bytes as they are and stretches for free.
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    if (path_ == RenderPath::Software) {
+        format = SDL_PIXELFORMAT_ARGB8888;
+        m.scaled = std::make_unique<SdlScaledTextures>(m.renderer, format);
+    }
+    m.sprites = std::make_unique<SdlSpriteTextures>(m.renderer, format);
+    m.builder = std::make_unique<DrawListBuilder>(*m.text);
+    m.player = std::make_unique<SdlDrawPlayer>(m.renderer, *m.text, *m.sprites, m.scaled.get());
 
     UpdateGameArea();
     rt_.SetRenderHook([this] { DrawFrame(); });
@@ -168,6 +194,8 @@ void SdlBackend::UpdateGameArea() {
     SDL_GetRendererOutputSize(m.renderer, &outW, &outH);
     SDL_GetWindowSize(m.window, &winW, &winH);
     area_ = Letterbox(outW, outH, settings_.designWidth, settings_.designHeight);
+    // A new window size brings a new frame buffer: nothing of the last picture is left in it.
+    if (outW != m.mapping.drawableW || outH != m.mapping.drawableH) repaintAll_ = true;
     m.mapping.drawableW = outW;
     m.mapping.drawableH = outH;
     m.mapping.pixelsPerPointX = winW > 0 ? static_cast<float>(outW) / winW : 1.0f;
@@ -256,6 +284,8 @@ void SdlBackend::HandleEvents() {
         } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                  e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
             UpdateGameArea();
+        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            repaintAll_ = true;
         } else if (m.input.Handle(e, m.mapping)) {
             ToggleFullscreen();
         }
@@ -277,24 +307,52 @@ bool SdlBackend::BeginFrame(Runtime& rt) {
     return true;
 }
 
-void SdlBackend::DrawFrame() {
+void SdlBackend::DrawFrame(bool whole) {
     Impl& m = *impl_;
-    SDL_RenderSetViewport(m.renderer, nullptr);
-    const Color& lb = settings_.letterboxColor;
-    SDL_SetRenderDrawColor(m.renderer, static_cast<Uint8>(lb.r * 255), static_cast<Uint8>(lb.g * 255),
-                           static_cast<Uint8>(lb.b * 255), 255);
-    SDL_RenderClear(m.renderer);
+    m.builder->Build(rt_, area_.w, area_.h, m.list);
+    m.regions.Update(m.list, whole || repaintAll_);
+    repaintAll_ = false;
+    frameDrawn_ = true;
+    m.presentAll = false;
+    m.presentRects.clear();
+    // An unchanged frame is neither painted nor shown: the window still shows it.
+    if (m.regions.Unchanged()) return;
+    // The GPU's back buffer holds nothing worth keeping after a present; the software frame buffer
+    // keeps the last picture, so only the boxes that changed are painted again and shown.
+    const bool everything = path_ == RenderPath::Gpu || m.regions.Boxes().front() == m.list.frame;
+    if (everything) {
+        SDL_RenderSetViewport(m.renderer, nullptr);
+        const Color& lb = settings_.letterboxColor;
+        SDL_SetRenderDrawColor(m.renderer, static_cast<Uint8>(lb.r * 255), static_cast<Uint8>(lb.g * 255),
+                               static_cast<Uint8>(lb.b * 255), 255);
+        SDL_RenderClear(m.renderer);
+    }
     SDL_Rect vp{area_.x, area_.y, area_.w, area_.h};
     SDL_RenderSetViewport(m.renderer, &vp);
-    m.drawer->Draw(rt_, area_);
-    frameDrawn_ = true;
+    if (everything) {
+        m.player->Play(m.list, m.list.frame);
+        m.presentAll = true;
+        return;
+    }
+    for (const PixelBox& box : m.regions.Boxes()) {
+        m.player->Play(m.list, box);
+        m.presentRects.push_back(SDL_Rect{box.x + area_.x, box.y + area_.y, box.w, box.h});
+    }
 }
 
 void SdlBackend::EndFrame(Runtime&) {
+    Impl& m = *impl_;
     if (!frameDrawn_) DrawFrame();
-    SDL_RenderPresent(impl_->renderer);
+    if (m.presentAll) {
+        SDL_RenderPresent(m.renderer);
+    } else if (!m.presentRects.empty()) {
+        SDL_RenderFlush(m.renderer);
+        SDL_UpdateWindowSurfaceRects(m.window, m.presentRects.data(), static_cast<int>(m.presentRects.size()));
+    }
     frameDrawn_ = false;
-    impl_->text->EndFrame();
+    m.text->EndFrame();
+    if (m.scaled) m.scaled->EndFrame();
+    if (++m.frames % kPurgeEvery == 0) m.sprites->Purge();
     Pace();
 }
 
@@ -317,7 +375,8 @@ bool SdlBackend::CaptureFrame(FrameImage& out, std::string& error) {
         error = "the window has no drawable area (minimised?)";
         return false;
     }
-    if (!frameDrawn_) DrawFrame();
+    // A GPU frame left unpainted because nothing changed has an outdated back buffer.
+    if (!frameDrawn_ || (path_ == RenderPath::Gpu && !m.presentAll)) DrawFrame(true);
     out.width = area_.w;
     out.height = area_.h;
     out.pixels.assign(static_cast<std::size_t>(area_.w) * static_cast<std::size_t>(area_.h), 0);

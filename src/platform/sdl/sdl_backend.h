@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/input.h"
 #include "platform/math.h"
+#include "platform/render_path.h"
 
 namespace qv {
 
@@ -28,6 +29,7 @@ struct SdlBackendSettings {
     int windowHeight = 0;
     float frameRate = 35.0f;  // <= 0: no cap
     bool vsync = false;
+    RenderPath renderPath = RenderPath::Auto;
     bool fullscreen = false;
     bool hidden = false;  // no visible window (tests under a real display)
     std::string fontPath = kDefaultFontPath;
@@ -72,8 +74,9 @@ public:
     float FrameTime() override { return frameTime_; }
     void EndFrame(Runtime& rt) override;
 
-    // Draws the scene now, unless this frame is already drawn and not yet shown.
-    void DrawFrame();
+    // Describes the scene as a draw list and paints what changed since the last frame (everything
+    // when asked).
+    void DrawFrame(bool whole = false);
     // The game area of the current frame as pixels / as a PNG file.
     bool CaptureFrame(FrameImage& out, std::string& error);
     bool SaveScreenshot(const std::string& path, std::string& error);
@@ -92,6 +95,8 @@ public:
     PixelRect GameArea() const { return area_; }
     // The renderer SDL picked ("opengl", "software", ...).
     std::string RendererName() const;
+    // The path frames take: the software frame buffer or the GPU renderer.
+    RenderPath Path() const { return path_; }
 
 private:
     struct Impl;
@@ -104,8 +109,10 @@ private:
     SdlBackendSettings settings_;
     std::unique_ptr<Impl> impl_;
     PixelRect area_;
+    RenderPath path_ = RenderPath::Software;
     float frameTime_ = 0.0f;
     bool frameDrawn_ = false;
+    bool repaintAll_ = true;
     bool quit_ = false;
 };
 

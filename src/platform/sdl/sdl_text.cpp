@@ -61,7 +61,7 @@ _TTF_Font* SdlTextCache::Font(int pixelSize, bool bold) {
     return face.font;
 }
 
-TextTexture SdlTextCache::Get(const std::string& text, int pixelSize, bool bold) {
+TextTexture SdlTextCache::Get(std::string_view text, int pixelSize, bool bold) {
     if (text.empty()) return {};
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     // The key is built in a kept buffer, so looking up a line that exists allocates nothing.
@@ -82,10 +82,12 @@ TextTexture SdlTextCache::Get(const std::string& text, int pixelSize, bool bold)
     line.lastUsed = frame_;
     if (TTF_Font* font = Font(pixelSize, bold)) {
         SDL_Color white{255, 255, 255, 255};
-        bool multiLine = text.find('\n') != std::string::npos;
+        // The key ends with the text, and is terminated as the font library needs.
+        const char* chars = key.c_str() + (key.size() - text.size());
+        bool multiLine = text.find('\n') != std::string_view::npos;
         if (multiLine) TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-        SDL_Surface* s = multiLine ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0)
-                                   : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+        SDL_Surface* s = multiLine ? TTF_RenderUTF8_Blended_Wrapped(font, chars, white, 0)
+                                   : TTF_RenderUTF8_Blended(font, chars, white);
         if (s) {
             line.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
             line.tex.width = s->w;

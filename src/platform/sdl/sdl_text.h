@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+
+#include "platform/draw/text_metrics.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,17 +22,22 @@ struct TextTexture {
     int height = 0;
 };
 
-class SdlTextCache {
+class SdlTextCache final : public TextMetrics {
 public:
     explicit SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~SdlTextCache();
+    ~SdlTextCache() override;
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
     // Checks that the fonts can be opened; the message names the package that provides them.
     bool Open(const std::string& regularPath, const std::string& boldPath, std::string& error);
     // The rendered line at this pixel size; an empty texture for empty text or on failure.
-    TextTexture Get(const std::string& text, int pixelSize, bool bold);
+    TextTexture Get(std::string_view text, int pixelSize, bool bold);
+    // The size of the rendered line (rendering it once, as it is about to be drawn anyway).
+    TextSize Measure(std::string_view text, int pixelSize, bool bold) override {
+        const TextTexture t = Get(text, pixelSize, bold);
+        return {t.width, t.height};
+    }
     // Once a frame: forgets lines that have not been drawn recently.
     void EndFrame();
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sprite.h"
 
@@ -14,7 +15,9 @@ namespace qv {
 
 class SdlSpriteTextures {
 public:
-    explicit SdlSpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Textures are made in this pixel format: the window's own spares the software renderer a
+    // conversion on every copy.
+    SdlSpriteTextures(SDL_Renderer* renderer, std::uint32_t format) : renderer_(renderer), format_(format) {}
     ~SdlSpriteTextures();
     SdlSpriteTextures(const SdlSpriteTextures&) = delete;
     SdlSpriteTextures& operator=(const SdlSpriteTextures&) = delete;
@@ -31,6 +34,8 @@ private:
         SDL_Texture* texture = nullptr;
     };
     SDL_Renderer* renderer_;
+    std::uint32_t format_;
+    std::vector<std::uint32_t> converted_;
     std::unordered_map<std::uint64_t, Entry> entries_;
 };
 
