@@ -7,11 +7,11 @@
 #include "app/autoplay_command.h"
 #include "app/edit_command.h"
 #include "app/flags.h"
+#include "app/game_session.h"
 #include "app/icon_command.h"
 #include "app/level_gen_command.h"
-#include "app/sim/sim_command.h"
-#include "app/game_session.h"
 #include "app/services_session.h"
+#include "app/sim/sim_command.h"
 #include "app/validate_command.h"
 #include "platform/log.h"
 #include "platform/render_path.h"
@@ -58,14 +58,17 @@ std::vector<FlagSpec> GameFlags() {
         {"--screenshot", "FILE.png", "save one frame as PNG"},
         {"--screenshot-after", "SECONDS", "when to save it (default 1)"},
         {"--quit-after", "SECONDS", "close the game after that long"},
-        {"--bench-frames", "N", "run N frames without the frame cap and print frame statistics"},
+        {"--bench-frames", "N",
+         "run N frames and print the work time of each (without the wait for the frame cap)"},
         {"--no-sound", "", "play without sound and music"},
         {"--renderer", "auto|software|gpu",
-         "how frames are drawn: the GPU when one is found (default), the software frame buffer, or the GPU renderer"},
+         "how frames are drawn: the GPU when one is found (default), the software frame buffer, or the GPU "
+         "renderer"},
         {"--symbols", "", "draw a symbol on each bubble colour"},
         // Outside services.
         {"--ads", "local|off|fail-once", "advertisements: our own (default), none, or first loads failing"},
-        {"--analytics", "file|stdout|off", "analytics events: to analytics.jsonl in the data folder (default), stdout, or off"},
+        {"--analytics", "file|stdout|off",
+         "analytics events: to analytics.jsonl in the data folder (default), stdout, or off"},
     };
 }
 

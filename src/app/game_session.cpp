@@ -52,9 +52,10 @@ struct FrameStats {
         double sum = 0;
         for (double v : steady) sum += v;
         std::printf(
-            "frames: %zu  median %.3f ms  p95 %.3f ms  p99 %.3f ms  worst %.3f ms  mean %.3f ms  (warm-up worst %.3f ms)\n",
-            steady.size(), sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100], sorted[sorted.size() * 99 / 100],
-            sorted.back(), sum / static_cast<double>(steady.size()), warm);
+            "frames: %zu  median %.3f ms  p95 %.3f ms  p99 %.3f ms  worst %.3f ms  mean %.3f ms  (warm-up "
+            "worst %.3f ms)\n",
+            steady.size(), sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100],
+            sorted[sorted.size() * 99 / 100], sorted.back(), sum / static_cast<double>(steady.size()), warm);
     }
 };
 
@@ -150,7 +151,10 @@ struct WindowLoop {
         }
         backend->EndFrame(rt);
         if (opts.benchFrames > 0) {
-            stats.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            // The work of the frame: its wait for the frame cap does not count.
+            const auto took = std::chrono::steady_clock::now() - t0;
+            stats.ms.push_back(std::chrono::duration<double, std::milli>(took).count() -
+                               backend->PacedSeconds() * 1e3);
         }
         ++frame;
         if (opts.quitAfter >= 0 && now >= opts.quitAfter) return false;
@@ -167,8 +171,6 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
     w.opts = opts;
     SdlBackendSettings bs;
     bs.renderPath = opts.renderPath;
-    // Frame statistics measure the work of a frame, not the wait for the frame cap.
-    if (opts.benchFrames > 0) bs.frameRate = 0.0f;
     w.backend = SdlBackend::Create(rt, bs, w.error);
     if (!w.backend) {
         std::fprintf(stderr, "qvbubbles: %s\n", w.error.c_str());

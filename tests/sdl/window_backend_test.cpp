@@ -346,7 +346,8 @@ TEST_F(SdlBackendTest, RepaintingOnlyWhatChangedShowsTheSameFrameAsPaintingItWho
     for (int frame = 0; frame < 24; ++frame) {
         for (std::size_t i = 0; i < bubbles.size(); ++i) {
             GameObject& go = bubbles[i]->gameObject();
-            if (i % 2 == 0) go.SetPosition(go.Position() + Vector3{0.037f, 0.011f * static_cast<float>(i), 0});
+            if (i % 2 == 0)
+                go.SetPosition(go.Position() + Vector3{0.037f, 0.011f * static_cast<float>(i), 0});
             if (i == 3) go.SetRotationZ(7.5f * static_cast<float>(frame));
             if (i == 5) go.SetLocalScale(Vector3{1.0f + 0.03f * static_cast<float>(frame), 1, 1});
         }
@@ -363,7 +364,8 @@ TEST_F(SdlBackendTest, RepaintingOnlyWhatChangedShowsTheSameFrameAsPaintingItWho
             ASSERT_TRUE(backend->CaptureFrame(partial, error)) << error;
             backend->DrawFrame(true);
             ASSERT_TRUE(backend->CaptureFrame(whole, error)) << error;
-            for (std::size_t p = 0; p < partial.pixels.size(); ++p) differing += partial.pixels[p] != whole.pixels[p];
+            for (std::size_t p = 0; p < partial.pixels.size(); ++p)
+                differing += partial.pixels[p] != whole.pixels[p];
         }
         backend->EndFrame(rt);
     }

@@ -28,8 +28,10 @@ PixelBox CoverPoints(float x0, float y0, float x1, float y1) {
     // Far-off boxes (a sprite thrown out of view) are cut before converting to int.
     constexpr float kFar = 1.0e6f;
     x0 = std::max(x0, -kFar), y0 = std::max(y0, -kFar), x1 = std::min(x1, kFar), y1 = std::min(y1, kFar);
-    const int ix0 = static_cast<int>(std::floor(x0)) - kMargin, iy0 = static_cast<int>(std::floor(y0)) - kMargin;
-    const int ix1 = static_cast<int>(std::ceil(x1)) + kMargin, iy1 = static_cast<int>(std::ceil(y1)) + kMargin;
+    const int ix0 = static_cast<int>(std::floor(x0)) - kMargin,
+              iy0 = static_cast<int>(std::floor(y0)) - kMargin;
+    const int ix1 = static_cast<int>(std::ceil(x1)) + kMargin,
+              iy1 = static_cast<int>(std::ceil(y1)) + kMargin;
     return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
@@ -61,7 +63,9 @@ std::uint32_t Bits(float f) {
 }
 }  // namespace
 
-PixelBox FloatBox::Covering() const { return CoverPoints(x, y, x + w, y + h); }
+PixelBox FloatBox::Covering() const {
+    return CoverPoints(x, y, x + w, y + h);
+}
 
 Rgba8 Rgba8::From(const Color& c) {
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); };

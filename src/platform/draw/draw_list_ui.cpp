@@ -24,12 +24,18 @@ Vector2 PixelsPerUnit(RectTransform& rt, const Rect& screen) {
             size.y > 0.0f ? screen.height / size.y : std::fabs(lossy.y)};
 }
 
-int SpriteWidth(const UIImage& image) { return image.sprite ? image.sprite->width : 1; }
-int SpriteHeight(const UIImage& image) { return image.sprite ? image.sprite->height : 1; }
+int SpriteWidth(const UIImage& image) {
+    return image.sprite ? image.sprite->width : 1;
+}
+int SpriteHeight(const UIImage& image) {
+    return image.sprite ? image.sprite->height : 1;
+}
 
 }  // namespace
 
-FloatBox DrawListBuilder::ToPixels(const Rect& r) const { return {r.x, height_ - r.yMax(), r.width, r.height}; }
+FloatBox DrawListBuilder::ToPixels(const Rect& r) const {
+    return {r.x, height_ - r.yMax(), r.width, r.height};
+}
 
 void DrawListBuilder::AddCanvases(DrawList& out) {
     // Serials are unique, so the order is total and a plain sort keeps equal orders as made.
@@ -57,7 +63,8 @@ void DrawListBuilder::AddTree(GameObject& go, Clip clip, DrawList& out) {
         if (RectTransform* rt = go.GetComponent<RectTransform>()) {
             const FloatBox f = ToPixels(rt->ScreenRect());
             const int x0 = static_cast<int>(std::floor(f.x)), y0 = static_cast<int>(std::floor(f.y));
-            const int x1 = static_cast<int>(std::ceil(f.x + f.w)), y1 = static_cast<int>(std::ceil(f.y + f.h));
+            const int x1 = static_cast<int>(std::ceil(f.x + f.w)),
+                      y1 = static_cast<int>(std::ceil(f.y + f.h));
             const PixelBox box{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
             clip.box = clip.on ? PixelBox::Intersect(clip.box, box) : box;
             clip.on = true;
@@ -103,11 +110,14 @@ void DrawListBuilder::AddImage(UIImage& image, const Clip& clip, DrawList& out) 
     }
 }
 
-void DrawListBuilder::AddSliced(const UIImage& image, DrawCommand base, float pxPerUnit, DrawList& out) const {
+void DrawListBuilder::AddSliced(const UIImage& image, DrawCommand base, float pxPerUnit,
+                                DrawList& out) const {
     const int tw = SpriteWidth(image), th = SpriteHeight(image);
     const ImageBorder& b = image.border;
-    const int sl = std::clamp(static_cast<int>(b.left), 0, tw), sr = std::clamp(static_cast<int>(b.right), 0, tw - sl);
-    const int st = std::clamp(static_cast<int>(b.top), 0, th), sb = std::clamp(static_cast<int>(b.bottom), 0, th - st);
+    const int sl = std::clamp(static_cast<int>(b.left), 0, tw),
+              sr = std::clamp(static_cast<int>(b.right), 0, tw - sl);
+    const int st = std::clamp(static_cast<int>(b.top), 0, th),
+              sb = std::clamp(static_cast<int>(b.bottom), 0, th - st);
     if (sl + sr + st + sb == 0) {
         out.Add(base);
         return;

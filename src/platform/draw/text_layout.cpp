@@ -37,7 +37,8 @@ void BreakLines(std::string_view text, const TextLayoutRequest& request, TextMet
     std::size_t from = 0;
     while (true) {
         const std::size_t at = text.find('\n', from);
-        const std::string_view paragraph = text.substr(from, at == std::string_view::npos ? text.npos : at - from);
+        const std::string_view paragraph =
+            text.substr(from, at == std::string_view::npos ? text.npos : at - from);
         if (!request.wrap || paragraph.empty() || fits(paragraph)) {
             Push(lines, used, paragraph);
         } else {

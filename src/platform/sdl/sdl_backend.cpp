@@ -7,15 +7,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/draw/draw_list_builder.h"
+#include "platform/draw/repaint_regions.h"
 #include "platform/log.h"
 #include "platform/main_loop.h"
 #include "platform/runtime.h"
+#include "platform/sdl/sdl_draw_player.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_renderer_choice.h"
-#include "platform/draw/draw_list_builder.h"
-#include "platform/draw/repaint_regions.h"
-#include "platform/sdl/sdl_draw_player.h"
 #include "platform/sdl/sdl_scaled_textures.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sdl/sdl_textures.h"
@@ -347,7 +347,8 @@ void SdlBackend::EndFrame(Runtime&) {
         SDL_RenderPresent(m.renderer);
     } else if (!m.presentRects.empty()) {
         SDL_RenderFlush(m.renderer);
-        SDL_UpdateWindowSurfaceRects(m.window, m.presentRects.data(), static_cast<int>(m.presentRects.size()));
+        SDL_UpdateWindowSurfaceRects(m.window, m.presentRects.data(),
+                                     static_cast<int>(m.presentRects.size()));
     }
     frameDrawn_ = false;
     m.text->EndFrame();
@@ -367,6 +368,7 @@ void SdlBackend::Pace() {
     // After a stall, start counting again instead of rushing to catch up.
     if (now > m.nextFrameAt + period) m.nextFrameAt = now;
     if (now < m.nextFrameAt) SDL_Delay(static_cast<Uint32>(Seconds(m.nextFrameAt - now) * 1000.0));
+    paced_ = Seconds(SDL_GetPerformanceCounter() - now);
 }
 
 bool SdlBackend::CaptureFrame(FrameImage& out, std::string& error) {

@@ -73,6 +73,8 @@ public:
     bool BeginFrame(Runtime& rt) override;
     float FrameTime() override { return frameTime_; }
     void EndFrame(Runtime& rt) override;
+    // Seconds the last EndFrame waited for the frame cap.
+    double PacedSeconds() const { return paced_; }
 
     // Describes the scene as a draw list and paints what changed since the last frame (everything
     // when asked).
@@ -111,6 +113,7 @@ private:
     PixelRect area_;
     RenderPath path_ = RenderPath::Software;
     float frameTime_ = 0.0f;
+    double paced_ = 0.0;
     bool frameDrawn_ = false;
     bool repaintAll_ = true;
     bool quit_ = false;

@@ -17,7 +17,9 @@ void Tint(SDL_Texture* tex, const Rgba8& c) {
     SDL_SetTextureAlphaMod(tex, c.a);
 }
 
-SDL_FRect ToSdl(const FloatBox& b) { return {b.x, b.y, b.w, b.h}; }
+SDL_FRect ToSdl(const FloatBox& b) {
+    return {b.x, b.y, b.w, b.h};
+}
 
 SDL_RendererFlip FlipOf(std::uint8_t flip) {
     int f = SDL_FLIP_NONE;
@@ -70,7 +72,8 @@ void SdlDrawPlayer::Play(const DrawList& list, const PixelBox& region) {
 bool SdlDrawPlayer::PlayAtSize(const DrawCommand& c) {
     if (!scaled_ || c.angle != 0.0f || c.flip != kFlipNone) return false;
     const int x0 = static_cast<int>(std::lround(c.dst.x)), y0 = static_cast<int>(std::lround(c.dst.y));
-    const int x1 = static_cast<int>(std::lround(c.dst.x + c.dst.w)), y1 = static_cast<int>(std::lround(c.dst.y + c.dst.h));
+    const int x1 = static_cast<int>(std::lround(c.dst.x + c.dst.w)),
+              y1 = static_cast<int>(std::lround(c.dst.y + c.dst.h));
     const SDL_Rect out{x0, y0, x1 - x0, y1 - y0};
     if (out.w <= 0 || out.h <= 0) return true;
     const Sprite& sprite = **c.sprite;

@@ -130,7 +130,8 @@ ChosenRenderer OpenRenderer(SDL_Window* window, RenderPath asked, bool vsync, st
     // Last resort: whatever SDL can make of this window.
     if ((out.renderer = SDL_CreateRenderer(window, -1, 0))) {
         SDL_RendererInfo info;
-        const bool soft = SDL_GetRendererInfo(out.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        const bool soft =
+            SDL_GetRendererInfo(out.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         out.path = soft ? RenderPath::Software : RenderPath::Gpu;
         out.why += "; the asked renderer could not start";
         return out;

@@ -15,7 +15,8 @@ constexpr std::int64_t kPurgeEvery = 30;
 
 std::size_t SdlScaledTextures::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::uint64_t>{}(k.id);
-    for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.w, k.h}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+    for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.w, k.h})
+        h = h * 1000003u ^ static_cast<std::size_t>(v);
     return h;
 }
 
@@ -25,7 +26,8 @@ SdlScaledTextures::~SdlScaledTextures() {
 }
 
 SDL_Texture* SdlScaledTextures::Get(const Sprite& sprite, const PixelBox& src, int w, int h) {
-    if (w <= 0 || h <= 0 || static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > kMaxPixels) return nullptr;
+    if (w <= 0 || h <= 0 || static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > kMaxPixels)
+        return nullptr;
     const Key key{sprite.id, src, w, h};
     auto it = entries_.find(key);
     if (it != entries_.end()) {
@@ -39,22 +41,24 @@ SDL_Texture* SdlScaledTextures::Get(const Sprite& sprite, const PixelBox& src, i
 }
 
 bool SdlScaledTextures::Stretch(const Sprite& sprite, const PixelBox& part, int w, int h) {
-    const std::size_t expected = static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height);
+    const std::size_t expected =
+        static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height);
     if (sprite.width <= 0 || sprite.height <= 0 || sprite.pixels.size() != expected) return false;
-    const SDL_Rect src = part.Empty() ? SDL_Rect{0, 0, sprite.width, sprite.height}
-                                      : SDL_Rect{part.x, part.y, part.w, part.h};
+    const SDL_Rect src =
+        part.Empty() ? SDL_Rect{0, 0, sprite.width, sprite.height} : SDL_Rect{part.x, part.y, part.w, part.h};
     // The sprite's own pixels are read in place; the stretch goes into kept buffers.
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(sprite.pixels.data()),
-                                                           sprite.width, sprite.height, 32, sprite.width * 4,
-                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(sprite.pixels.data()), sprite.width,
+                                           sprite.height, 32, sprite.width * 4, SDL_PIXELFORMAT_RGBA32);
     stretched_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to =
+        SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     bool ok = from && to && SDL_SoftStretchLinear(from, &src, to, nullptr) == 0;
     if (ok) {
         // Converted into the texture's format once, here, instead of on every copy.
         converted_.resize(stretched_.size());
-        ok = SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, stretched_.data(), w * 4, format_, converted_.data(),
-                               w * 4) == 0;
+        ok = SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, stretched_.data(), w * 4, format_,
+                               converted_.data(), w * 4) == 0;
     }
     if (!ok) Log::Warn("sprite '", sprite.name, "': cannot scale it to ", w, "x", h, ": ", SDL_GetError());
     if (from) SDL_FreeSurface(from);

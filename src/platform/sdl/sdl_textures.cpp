@@ -21,13 +21,14 @@ SDL_Texture* SdlSpriteTextures::Get(const SpritePtr& sprite) {
     e.sprite = sprite;
     std::size_t expected = static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height);
     if (sprite->width > 0 && sprite->height > 0 && sprite->pixels.size() == expected) {
-        e.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, sprite->width, sprite->height);
+        e.texture =
+            SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, sprite->width, sprite->height);
         if (e.texture) {
             const void* pixels = sprite->pixels.data();
             if (format_ != SDL_PIXELFORMAT_RGBA32) {
                 converted_.resize(expected);
-                SDL_ConvertPixels(sprite->width, sprite->height, SDL_PIXELFORMAT_RGBA32, pixels, sprite->width * 4,
-                                  format_, converted_.data(), sprite->width * 4);
+                SDL_ConvertPixels(sprite->width, sprite->height, SDL_PIXELFORMAT_RGBA32, pixels,
+                                  sprite->width * 4, format_, converted_.data(), sprite->width * 4);
                 pixels = converted_.data();
             }
             SDL_UpdateTexture(e.texture, nullptr, pixels, sprite->width * 4);
