@@ -6,7 +6,14 @@ namespace qv::Log {
 
 namespace {
 bool gDebug = false;
+
+template <class... A>
+std::string Format(const char* format, A... values) {
+    char buffer[64];
+    int n = std::snprintf(buffer, sizeof buffer, format, values...);
+    return std::string(buffer, n < 0 ? 0 : static_cast<std::size_t>(n));
 }
+}  // namespace
 
 void SetDebugEnabled(bool enabled) { gDebug = enabled; }
 bool DebugEnabled() { return gDebug; }
@@ -43,6 +50,20 @@ std::string Escaped(const std::string& text) {
 
 void Write(const char* level, const std::string& line) {
     std::fprintf(stderr, "qvbubbles %s: %s\n", level, Escaped(line).c_str());
+}
+
+Line& Line::operator<<(long long n) {
+    return *this << Format("%lld", n);
+}
+Line& Line::operator<<(unsigned long long n) {
+    return *this << Format("%llu", n);
+}
+// A stream's default: six significant digits, exponent only where needed.
+Line& Line::operator<<(double x) {
+    return *this << Format("%g", x);
+}
+Line& Line::operator<<(const void* p) {
+    return *this << Format("%p", p);
 }
 
 }  // namespace qv::Log
