@@ -121,7 +121,9 @@ void AssembledGame::OpenMap() {
     StartAt(SceneIndex::Map);
     // What comes up by itself (the daily reward, a full chest) takes its main choice, one by one.
     for (int i = 0; i < 10; ++i) {
-        if (!RunUntil([&] { return ShortcutReady(*rt_, Key::Enter) && ModalUp(); }, 3.0f)) break;
+        // A chest beneath another waits until that one's rewards have flown to their shelves.
+        if (!RunUntil([&] { return ShortcutReady(*rt_, Key::Enter) && ModalUp(); }, 12.0f)) break;
+        openedByThemselves.push_back(TopModalLayer(*rt_)->gameObject().Name());
         Press(Key::Enter);
         Seconds(0.5f);
     }

@@ -107,6 +107,9 @@ protected:
     // Clip names the game has played, in order (the real sound manager on a recording device).
     const std::vector<std::string>& PlayedSounds() const { return audio_->played; }
 
+    // Names of the windows that came up by themselves while OpenMap ran.
+    std::vector<std::string> openedByThemselves;
+
     // Every picture name the game asked for so far, and those the art does not know.
     const std::set<std::string>& RequestedSprites() const { return *requested_; }
     std::set<std::string> UnknownSprites() const;

@@ -87,7 +87,7 @@ std::vector<std::pair<std::string, std::string>> RewardItems(const MetaReward& r
     if (r.lives > 0) items.push_back({"life_heart", "+" + std::to_string(r.lives)});
     if (r.infiniteLifeHours > 0) items.push_back({"life_heart", std::to_string(r.infiniteLifeHours) + "h"});
     for (const auto& [id, count] : r.boosters)
-        items.push_back({"booster_" + BoosterName(id), "+" + std::to_string(count)});
+        items.push_back({BoosterPicture(id), "+" + std::to_string(count)});
     return items;
 }
 

@@ -1,5 +1,8 @@
 #include "progression/quests/meta_reward.h"
 
+#include "levelplay/data/booster_kind.h"
+#include "levelplay/data/game_construct_set.h"
+#include "levelplay/data/game_objects_set.h"
 #include "platform/prefs.h"
 #include "platform/saturating.h"
 #include "progression/profile/match_player.h"
@@ -46,6 +49,13 @@ void AddBoosterCount(int boosterId, int count) {
     // The map scene has no boosters of its own; the booster reloads this key when a level makes it.
     const std::string key = "booster_id_" + std::to_string(boosterId);
     PlayerPrefs::SetInt(key, SaturatingAdd(PlayerPrefs::GetInt(key, 0), count));
+}
+
+std::string BoosterPicture(int boosterId) {
+    const auto levels = GameConstructSet::Instance();
+    const BoosterKind* kind = levels && levels->gOSet ? levels->gOSet->GetBooster(boosterId) : nullptr;
+    if (!kind) return {};
+    return kind->GuiObjectImage.empty() ? kind->picture : kind->GuiObjectImage;
 }
 
 std::string BoosterName(int boosterId) {

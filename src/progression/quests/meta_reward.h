@@ -34,6 +34,9 @@ bool GrantReward(const MetaReward& reward);
 void AddBoosterCount(int boosterId, int count);
 // The catalog's booster names by id ("Line"); the id in text for others.
 std::string BoosterName(int boosterId);
+// The booster's icon as the catalog names it (the footer's button shows the same); empty when the
+// level list in use has no such booster.
+std::string BoosterPicture(int boosterId);
 
 namespace BoosterIds {
 inline constexpr int kRainbow = 300000;
