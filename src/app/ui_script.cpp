@@ -23,8 +23,9 @@ constexpr double kMaxWaitSeconds = 3600.0;
 
 const std::map<std::string, Key>& KeyNames() {
     static const std::map<std::string, Key> names = {
-        {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Space", Key::Space}, {"Left", Key::Left},
-        {"Right", Key::Right}, {"Up", Key::Up},         {"Down", Key::Down},   {"P", Key::P},
+        {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Space", Key::Space},
+        {"Left", Key::Left},   {"Right", Key::Right},   {"Up", Key::Up},
+        {"Down", Key::Down},   {"P", Key::P},           {"F11", Key::F11},
     };
     return names;
 }

@@ -42,6 +42,10 @@ struct SdlBackend::Impl {
     PointerMapping mapping;
     Uint64 lastFrameStart = 0;
     Uint64 nextFrameAt = 0;
+    // Full screen as a borderless window over the display (where no window manager frames the
+    // window), and the window's place and size before full screen, given back when it leaves.
+    bool borderless = false;
+    SDL_Rect windowed{0, 0, 0, 0};
 
     ~Impl() {
         // Textures belong to the renderer: release them before it.
@@ -212,11 +216,46 @@ void SdlBackend::UpdateGameArea() {
     }
 }
 
+// F11 asks the window manager for full screen (SDL's desktop full screen). Where no window manager
+// frames the window, nobody would answer: SDL takes the display's size as granted while the window
+// keeps its own, and the game is drawn for a size it does not have. There the window is placed
+// over the whole display without a border instead. Leaving gives back the window's place and size.
 void SdlBackend::ToggleFullscreen() {
-    Uint32 f = SDL_GetWindowFlags(impl_->window);
-    bool full = (f & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Impl& m = *impl_;
+    if (SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        SDL_SetWindowFullscreen(m.window, 0);
+        if (m.windowed.w > 0 && m.windowed.h > 0) {
+            SDL_SetWindowSize(m.window, m.windowed.w, m.windowed.h);
+        } else {
+            SDL_SetWindowSize(m.window, settings_.designWidth, settings_.designHeight);
+        }
+    } else if (m.borderless) {
+        SDL_SetWindowBordered(m.window, SDL_TRUE);
+        SDL_SetWindowSize(m.window, m.windowed.w, m.windowed.h);
+        SDL_SetWindowPosition(m.window, m.windowed.x, m.windowed.y);
+        m.borderless = false;
+    } else {
+        SDL_GetWindowPosition(m.window, &m.windowed.x, &m.windowed.y);
+        SDL_GetWindowSize(m.window, &m.windowed.w, &m.windowed.h);
+        int top = 0, left = 0, bottom = 0, right = 0;
+        const bool framed = SDL_GetWindowBordersSize(m.window, &top, &left, &bottom, &right) == 0 &&
+                            (top > 0 || left > 0 || bottom > 0 || right > 0);
+        SDL_Rect display{};
+        const int index = std::max(0, SDL_GetWindowDisplayIndex(m.window));
+        if (framed || SDL_GetDisplayBounds(index, &display) != 0) {
+            SDL_SetWindowFullscreen(m.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_SetWindowBordered(m.window, SDL_FALSE);
+            SDL_SetWindowPosition(m.window, display.x, display.y);
+            SDL_SetWindowSize(m.window, display.w, display.h);
+            m.borderless = true;
+        }
+    }
     UpdateGameArea();
+}
+
+bool SdlBackend::IsFullscreen() const {
+    return impl_->borderless || (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 Vector2 SdlBackend::ToWindowPoint(Vector2 screen) const {

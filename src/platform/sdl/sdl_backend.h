@@ -83,7 +83,9 @@ public:
     bool CaptureFrame(FrameImage& out, std::string& error);
     bool SaveScreenshot(const std::string& path, std::string& error);
 
+    // F11: full screen on the window's display and back to the window's own place and size.
     void ToggleFullscreen();
+    bool IsFullscreen() const;
     // Queues real window events, as if the user had done it (automated runs of the window).
     void PushMouse(float windowX, float windowY, bool down);
     // The same, at a point of the game area in screen pixels (origin bottom-left, as Input has it).
