@@ -99,6 +99,8 @@ TEST_F(LandingSideTest, TheSideOfTheHitPicksTheNeighbour) {
         {"right, above, two taken", {0.1f, 0.1f}, {n.Right, n.BottomRight}, n.TopRight},
         {"level with the centre is not bottom", {-0.1f, 0.0f}, {}, n.Left},
         {"on the vertical is not left", {0.0f, -0.1f}, {}, n.BottomRight},
+        {"a rounding error off the vertical is on it", {-1e-6f, -0.1f}, {}, n.BottomRight},
+        {"a rounding error below the centre is level with it", {-0.1f, -1e-6f}, {}, n.Left},
         {"the centre itself: right, not bottom", {0.0f, 0.0f}, {}, n.Right},
         // With that side full the nearest free place on the other side is taken, so the shot the
         // line promises still fires.

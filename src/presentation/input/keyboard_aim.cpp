@@ -11,6 +11,7 @@
 #include "platform/time_state.h"
 #include "platform/ui/modal_layer.h"
 #include "presentation/touch/touch_manager.h"
+#include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/bubbles_shooter.h"
 
 namespace qv {
@@ -49,6 +50,9 @@ BubblesShooter* KeyboardAim::Launcher() const {
 Vector3 KeyboardAim::Origin() const {
     const BubblesShooter* launcher = Launcher();
     if (!launcher) return gameObject().Position();
+    // The launcher aims from its bubble, which rests a rounding error off its slot: from the slot
+    // an aim straight at a bubble's centre could fall on the other side of it than a pointer does.
+    if (const ShootBubble* ball = launcher->shootBubble()) return ball->gameObject().Position();
     if (const GameObject* anchor = launcher->bubblePosition.Get()) return anchor->Position();
     return launcher->gameObject().Position();
 }

@@ -95,6 +95,9 @@ void BubblesShooter::HideDots(std::size_t from) {
 
 namespace {
 
+// World units: far below a pixel, far above the rounding of a ray's hit point.
+constexpr float kHitSideTolerance = 1e-4f;
+
 // The empty neighbour whose centre is nearest the hit point; cells above the ceiling row never hold
 // bubbles. Ties keep the neighbours' fixed order.
 GridCell* NearestEmpty(const NeighBors& around, Vector2 hitPoint) {
@@ -118,9 +121,12 @@ GridCell* BubblesShooter::ChooseLandingCell(GridCell* hitCell, Vector2 hitPoint)
     // The ceiling itself was hit: the bubble sticks in that top-row cell.
     if (hitCell->IsEmpty() && hitCell->IsTopObjectGridcell()) return hitCell;
     const Vector2 centre = hitCell->gameObject().Position().XY();
-    // Strict: a hit level with the centre is not bottom, one on its vertical is not left.
-    const bool left = hitPoint.x < centre.x;
-    const bool bottom = hitPoint.y < centre.y;
+    // Strict: a hit level with the centre is not bottom, one on its vertical is not left. "On" means
+    // within rounding: a shot straight at a centre (the keyboard's first aim, straight up at the
+    // middle column) must not fall to one side or the other by the dust of how its direction was
+    // computed.
+    const bool left = hitPoint.x < centre.x - kHitSideTolerance;
+    const bool bottom = hitPoint.y < centre.y - kHitSideTolerance;
     const NeighBors around(hitCell);
     if (GridCell* onSide = around.GetEmpty(left, bottom)) return onSide;
     // A hit on the wall side of an edge bubble has no neighbours on that side. The line and the
