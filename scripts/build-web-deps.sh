@@ -42,7 +42,13 @@ cmake_lib() {
   touch "$stamp"
 }
 
-cmake_lib sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+# SDL's configure runs some 160 compile checks; their answers for this emscripten and this SDL are
+# recorded beside this script and preset, which turns minutes into seconds.
+sdl_checks=()
+if emcc --version 2>/dev/null | head -1 | grep -q ' 3\.1\.6 ' && [[ "$(source_of libsdl2)" == */libsdl2-2.26.5* ]]; then
+  sdl_checks=(-C "$(cd "$(dirname "$0")" && pwd)/web-sdl2-checks.cmake")
+fi
+cmake_lib sdl2 libsdl2 "${sdl_checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
   -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
   -DSDL_DISKAUDIO=OFF -DSDL_OFFSCREEN=OFF
 

@@ -11,4 +11,8 @@ bool HostPacesFrames() {
     return false;
 }
 
+bool ProgramCanQuit() {
+    return true;
+}
+
 }  // namespace qv

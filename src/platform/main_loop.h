@@ -15,4 +15,8 @@ void RunMainLoop(std::function<bool()> frame);
 // frame cap.
 bool HostPacesFrames();
 
+// False where the program never ends itself: a browser page stays until the player closes it, and
+// a stopped loop would leave a frozen picture. The title then offers no Quit.
+bool ProgramCanQuit();
+
 }  // namespace qv

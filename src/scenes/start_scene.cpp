@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/game_object.h"
+#include "platform/main_loop.h"
 #include "platform/runtime.h"
 #include "platform/sprite_lookup.h"
 #include "platform/ui/button.h"
@@ -69,17 +70,21 @@ GameObject& BuildStartScene(Runtime& rt, const std::shared_ptr<GameConstructSet>
     play->onClick.Add([load] { load(SceneIndex::Map); });
     MarkShortcut(play, Key::Enter);
 
-    auto* quitter = root.AddComponent<ApplicationQuit>();
-    quitter->SetEnabled(false);  // the back key quits here already; the button is the way out
-    Button* quit = AddPictureButton(rt, root, "QuitButton", "Quit", "button_red", {180, 64}, {0.5f, 0.5f}, {0, -200});
-    Ref<ApplicationQuit> q(quitter);
-    quit->onClick.Add([q] {
-        if (q) q->Quit();
-    });
+    if (ProgramCanQuit()) {
+        auto* quitter = root.AddComponent<ApplicationQuit>();
+        quitter->SetEnabled(false);  // the back key quits here already; the button is the way out
+        Button* quit =
+            AddPictureButton(rt, root, "QuitButton", "Quit", "button_red", {180, 64}, {0.5f, 0.5f}, {0, -200});
+        Ref<ApplicationQuit> q(quitter);
+        quit->onClick.Add([q] {
+            if (q) q->Quit();
+        });
+    }
     AddSettingsButton(rt, canvas, options, {1.0f, 0.0f}, {-46, 46});
     // The optional login: "Log in" here, the player's name and picture on the map afterwards.
     AddLoginButton({&root});
-    AddLabel(rt, root, "Hint", "Enter: play    Esc: quit", 20.0f, {0.5f, 0.0f}, {0, 40}, {400, 30});
+    AddLabel(rt, root, "Hint", ProgramCanQuit() ? "Enter: play    Esc: quit" : "Enter: play", 20.0f, {0.5f, 0.0f},
+             {0, 40}, {400, 30});
     return root;
 }
 

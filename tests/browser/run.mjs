@@ -8,6 +8,9 @@ import { existsSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { Browser } from './chromium.mjs';
 import { decodePng, distinctColours } from './png.mjs';
+import {
+  button, driveUntil, enterLevel, inLevel, mapProgress, onMap, openPage, probe, reload, shoot, sleep, tapAt,
+} from './drive.mjs';
 import { serve } from './serve.mjs';
 
 const site = resolve(process.argv[2] ?? 'build-web');
@@ -16,80 +19,14 @@ if (!existsSync(`${site}/index.html`)) {
   process.exit(2);
 }
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const server = await serve(site);
 const browser = await Browser.launch();
 const pages = [];
 
-// Reloads and waits for the new page's first frames (not the old page's).
-async function reload(page) {
-  await page.eval('window.qvOldPage = true');
-  await page.reload();
-  await page.waitFor('!window.qvOldPage && window.Module && Module.qvFrames > 2', 30000, 'the reloaded page');
-}
-
-async function openPage(options) {
-  const page = await browser.newPage({ touch: true, ...options });
+async function open(options) {
+  const page = await openPage(browser, server.url, options);
   pages.push(page);
-  await page.goto(server.url);
-  await page.waitFor('window.Module && Module.qvFrames > 2', 30000, 'the first frames');
   return page;
-}
-
-const probe = async (page) => JSON.parse(await page.eval("Module.ccall('qv_probe', 'string')"));
-
-async function tapAt(page, x, y) {
-  await page.touch('touchStart', x, y);
-  await sleep(60);
-  await page.touch('touchEnd', x, y);
-}
-
-// One finger aims from low on the field towards (x, y), moving as a finger does, and lifts.
-async function shoot(page, x, y) {
-  const fromX = page.width / 2, fromY = page.height * 0.7;
-  await page.touch('touchStart', fromX, fromY);
-  for (let i = 1; i <= 8; i++) {
-    await page.touch('touchMove', fromX + ((x - fromX) * i) / 8, fromY + ((y - fromY) * i) / 8);
-    await sleep(30);
-  }
-  await sleep(80);
-  await page.touch('touchEnd', x, y);
-}
-
-function button(state, ...names) {
-  for (const name of names) {
-    const b = state.buttons.find((x) => x.name === name);
-    if (b) return b;
-  }
-  return null;
-}
-
-// Buttons that move on through the windows on the way (a reward to claim, a mission to start).
-const forward = ['ClaimButton', 'PlayButton', 'GetButton', 'OkButton', 'CloseButton'];
-
-// Taps its way from wherever the page is until goal(state) holds.
-async function driveUntil(page, goal, what, timeoutMs = 60000, step = null) {
-  const start = Date.now();
-  for (;;) {
-    const state = await probe(page);
-    if (goal(state)) return state;
-    if (Date.now() - start > timeoutMs) throw new Error(`did not reach ${what}; last state ${JSON.stringify(state)}`);
-    if (step && (await step(state))) continue;
-    const b = state.scene === 'start' ? button(state, 'PlayButton') : state.window ? button(state, ...forward) : null;
-    if (b) await tapAt(page, b.x, b.y);
-    await sleep(b ? 600 : 200);
-  }
-}
-
-const inLevel = (s) => s.scene.startsWith('level');
-const onMap = (s) => s.scene === 'map' && !s.window;
-
-// What the map shows of the progress: coins, lives and the next level.
-async function mapProgress(page) {
-  await driveUntil(page, onMap, 'the map');
-  await sleep(1500);  // the map's counters settle
-  const s = await probe(page);
-  return { coins: s.texts.Coins, lives: s.texts.LifesCount, next: button(s, 'NextLevelButton')?.text };
 }
 
 const results = [];
@@ -111,7 +48,7 @@ function check(cond, message) {
 let game = null;  // the page the level, reload and damage tests share (one browser profile)
 
 await test('the title draws and fills the window at 9:16', async () => {
-  const page = await openPage({ width: 1280, height: 720 });
+  const page = await open({ width: 1280, height: 720 });
   await sleep(500);
   const img = decodePng(await page.screenshot());
   // The game area: 720 high, 405 wide, centred; the rest is the letterbox.
@@ -122,6 +59,8 @@ await test('the title draws and fills the window at 9:16', async () => {
   check(s.scene === 'start', `the first scene is ${s.scene}`);
   const play = button(s, 'PlayButton');
   check(play && Math.abs(play.x - 640) < 3, `Play is not centred: ${JSON.stringify(play)}`);
+  // A page is closed by its player: no Quit on the title.
+  check(!button(s, 'QuitButton') && !/quit/i.test(s.texts.Hint ?? ''), 'the title offers to quit');
 });
 
 await test('the page follows a resize and draws at the device pixel ratio', async () => {
@@ -134,8 +73,21 @@ await test('the page follows a resize and draws at the device pixel ratio', asyn
   check(play && Math.abs(play.x - 200) < 3 && play.y > 450 && play.y < 560, `Play after the resize: ${JSON.stringify(play)}`);
 });
 
+await test('sound waits for the first key; keys and the mouse work', async () => {
+  const page = await open({ width: 540, height: 960 });
+  const audio = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state";
+  check((await page.eval(audio)) === 'suspended', `audio before any gesture: ${await page.eval(audio)}`);
+  await page.key('Enter', 'Enter', 13);
+  await page.waitFor(`(${audio}) === 'running'`, 3000, 'the audio to start');
+  await page.waitFor("JSON.parse(Module.ccall('qv_probe', 'string')).scene === 'map'", 15000, 'the map after Enter');
+  const settings = await driveUntil(page, (s) => onMap(s) && button(s, 'SettingsButton'), 'the map', 20000);
+  const b = button(settings, 'SettingsButton');
+  await page.click(b.x, b.y);
+  await page.waitFor("JSON.parse(Module.ccall('qv_probe', 'string')).window !== ''", 5000, 'a window after the click');
+});
+
 await test('Play reaches the map by touch', async () => {
-  game = await openPage({ width: 540, height: 960 });
+  game = await open({ width: 540, height: 960 });
   const s = await probe(game);
   const play = button(s, 'PlayButton');
   check(play, 'no Play button on the title');
@@ -147,11 +99,7 @@ let before = null;
 await test('a level is played to its end by touch', async () => {
   check(game, 'no page');
   const fresh = await mapProgress(game);
-  await driveUntil(game, (s) => inLevel(s) && !s.window, 'a level in play', 60000, async (s) => {
-    const next = onMap(s) && button(s, 'NextLevelButton');
-    if (next) await tapAt(game, next.x, next.y);
-    return Boolean(next) && (await sleep(800), true);
-  });
+  await enterLevel(game);
   let shots = 0;
   // Shots until the level asks something of the player: its result, or the offer of more moves.
   const end = await driveUntil(game, (s) => inLevel(s) && s.window && s.window !== 'mission', 'the end of the level', 240000,

@@ -29,4 +29,8 @@ bool HostPacesFrames() {
     return true;
 }
 
+bool ProgramCanQuit() {
+    return false;
+}
+
 }  // namespace qv

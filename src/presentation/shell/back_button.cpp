@@ -1,6 +1,7 @@
 #include "presentation/shell/back_button.h"
 
 #include "platform/game_object.h"
+#include "platform/main_loop.h"
 #include "platform/runtime.h"
 #include "presentation/ui/keyboard_shortcut.h"
 
@@ -40,10 +41,11 @@ void BackButton::Update() {
     if (!rt.GetInput().GetKeyDown(Key::Escape)) return;
     // A window's way out, or the level's leave button, comes before leaving the scene.
     if (PressShortcut(rt, Key::Escape) != ShortcutResult::None) return;
-    if (defaultBehavior || rt.ActiveSceneIndex() == kStartScene)
-        rt.RequestQuit();
-    else
+    if (defaultBehavior || rt.ActiveSceneIndex() == kStartScene) {
+        if (ProgramCanQuit()) rt.RequestQuit();
+    } else {
         rt.LoadScene(kStartScene);
+    }
 }
 
 }  // namespace qv
