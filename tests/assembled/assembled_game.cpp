@@ -137,17 +137,17 @@ void AssembledGame::StartOnMap() {
 }
 
 void AssembledGame::Frames(int count) {
-    for (int i = 0; i < count; ++i) rt_->Step(kFrame);
+    for (int i = 0; i < count; ++i) rt_->Step(frameTime);
 }
 
 void AssembledGame::Seconds(float seconds) {
-    for (float t = 0.0f; t < seconds; t += kFrame) rt_->Step(kFrame);
+    for (float t = 0.0f; t < seconds; t += frameTime) rt_->Step(frameTime);
 }
 
 bool AssembledGame::RunUntil(const std::function<bool()>& condition, float maxSeconds) {
-    for (float t = 0.0f; t < maxSeconds; t += kFrame) {
+    for (float t = 0.0f; t < maxSeconds; t += frameTime) {
         if (condition()) return true;
-        rt_->Step(kFrame);
+        rt_->Step(frameTime);
     }
     return condition();
 }

@@ -38,6 +38,8 @@ namespace assembled {
 class AssembledGame : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 35.0f;
+    // The length of each frame the game runs (the window's are never exactly equal).
+    float frameTime = kFrame;
 
     void SetUp() override;
     void TearDown() override;

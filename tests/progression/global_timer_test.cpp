@@ -171,20 +171,21 @@ TEST_F(GlobalTimerTest, TicksComeAtMostOncePerSecond) {
     EXPECT_EQ(ticks, 1);
 }
 
-TEST_F(GlobalTimerTest, SecondsComponentRoundsItsMillisecondsHalfToEven) {
+TEST_F(GlobalTimerTest, PassedSecondsRoundHalfToEvenAndTheRestCountsDownInWholeSeconds) {
     struct Case {
         std::int64_t elapsedMs;
         float passedSeconds;
         int restMinutes;
         float restSeconds;
     };
-    // A 61-second timer ticked once after elapsedMs.
+    // A 61-second timer ticked once after elapsedMs. The rest is rounded up to whole seconds, so a
+    // countdown never reads 0:60 (the rounding to the nearest second did).
     const Case cases[] = {
-        {1500, 1.0f, 0, 59.0f},  // 500 ms adds nothing; rest 59.500 s
-        {1501, 2.0f, 0, 59.0f},  // 501 ms adds one; rest 59.499 s
-        {1499, 1.0f, 0, 60.0f},  // rest 59.501 s reads as 60 s
-        {1300, 1.0f, 0, 60.0f},  // rest 59.7 s reads as 0 minutes and 60 seconds
-        {2000, 2.0f, 0, 59.0f},
+        {1500, 1.0f, 1, 0.0f},   // 500 ms adds nothing; rest 59.500 s reads 1:00
+        {1501, 2.0f, 1, 0.0f},   // 501 ms adds one; rest 59.499 s reads 1:00
+        {1300, 1.0f, 1, 0.0f},   // rest 59.7 s reads 1:00
+        {2000, 2.0f, 0, 59.0f},  // rest 59 s exactly
+        {2001, 2.0f, 0, 59.0f},  // rest 58.999 s
     };
     for (const Case& c : cases) {
         SetElapsedMs(0);

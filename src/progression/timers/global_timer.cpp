@@ -21,6 +21,13 @@ float WholeSeconds(const TimeSpan& span) {
     return static_cast<float>(span.Seconds() + carry);
 }
 
+// The remaining time as a countdown shows it: whole seconds rounded up, so 59.7 seconds read as
+// 0:60 never happens (it is 1:00) and the last second reads 1 until the end.
+TimeSpan WholeSecondsUp(const TimeSpan& span) {
+    if (span.ms <= 0) return {0};
+    return {(span.ms + 999) / 1000 * 1000};
+}
+
 }  // namespace
 
 GlobalTimer::GlobalTimer(const std::string& timerName, float daySpan, float hoursSpan, float minutesSpan,
@@ -79,7 +86,12 @@ void GlobalTimer::Update() {
     if (isTimePassed || !valid) return;
     currentDT = LocalNow();
     dTimeSec = GetTimeSpanSeconds(lastDT, currentDT);
-    if (dTimeSec >= 1.0) {
+    // A tick each time the countdown's whole second changes, so a display shows every second in
+    // turn; ticks a second apart measured from the last one would drift and skip a number now and
+    // then.
+    const bool newSecond = WholeSecondsUp(TimeSpan::Between(currentDT, endDT)).ms !=
+                           WholeSecondsUp(TimeSpan::Between(lastDT, endDT)).ms;
+    if (dTimeSec >= 1.0 || (newSecond && dTimeSec > 0.0)) {
         lastDT = currentDT;
         PlayerPrefs::SetString(lastTickSaveKey, FormatStamp(lastDT));
         CalcTime();
@@ -106,11 +118,11 @@ void GlobalTimer::CalcTime() {
     minutes = passed.Minutes();
     seconds = WholeSeconds(passed);
 
-    const TimeSpan rest = TimeSpan::Between(reached, endDT);
-    rest_days = std::max(0, rest.Days());
-    rest_hours = std::max(0, rest.Hours());
-    rest_minutes = std::max(0, rest.Minutes());
-    rest_seconds = std::max(0.0f, WholeSeconds(rest));
+    const TimeSpan rest = WholeSecondsUp(TimeSpan::Between(reached, endDT));
+    rest_days = rest.Days();
+    rest_hours = rest.Hours();
+    rest_minutes = rest.Minutes();
+    rest_seconds = static_cast<float>(rest.Seconds());
 }
 
 void GlobalTimer::PassedTime(int& outDays, int& outHours, int& outMinutes, float& outSeconds) const {
