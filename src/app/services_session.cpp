@@ -16,6 +16,7 @@ bool ParseServiceFlags(const Flags& flags, ServicesOptions& out, std::string& er
         error = "flag --ads needs local, off or fail-once, not '" + ads + "'";
         return false;
     }
+    out.everyAdKind = flags.Has("--ads");
     const std::string analytics = flags.Get("--analytics", "file");
     if (analytics == "file")
         out.analytics = AnalyticsTarget::File;
@@ -48,6 +49,7 @@ SessionServices::SessionServices(Runtime& rt, const ServicesOptions& options, co
     }
     OutsideServicesSettings settings;
     settings.ads.mode = options.ads;
+    settings.interstitialsByChoice = !options.everyAdKind;
     InstallOutsideServices(rt, settings);
 }
 

@@ -18,6 +18,9 @@ enum class AnalyticsTarget { File, Stdout, Off };
 
 struct ServicesOptions {
     LocalAdsMode ads = LocalAdsMode::Local;
+    // --ads named on the command line: every kind of advertisement runs (tests of the ad paths),
+    // interstitials too, whatever the player chose in the settings.
+    bool everyAdKind = false;
     AnalyticsTarget analytics = AnalyticsTarget::File;
 };
 

@@ -100,6 +100,7 @@ void AssembledGame::StartAt(int scene) {
     GameAssemblyOptions options;
     options.dataDir = dataDir_.string();
     options.sounds = sounds_.get();
+    options.services = services;
     // The analytics go to their file in the data folder, as in the game; tests record them.
     assembly_ = std::make_unique<GameAssembly>(*rt_, levels, options);
     rt_->LoadSceneNow(scene);

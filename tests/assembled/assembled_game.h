@@ -117,6 +117,8 @@ protected:
     std::set<std::string> UnknownSprites() const;
 
     std::shared_ptr<GameConstructSet> levels;
+    // The run's --ads and --analytics choices, as the command line gives them (set before StartAt).
+    ServicesOptions services;
 
 private:
     void SetPointer(bool down, Vector2 screen);

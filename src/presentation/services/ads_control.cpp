@@ -3,6 +3,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "presentation/services/interstitial_choice.h"
 
 namespace qv {
 
@@ -113,6 +114,11 @@ bool AdsControl::InterstitialLoaded() const {
 void AdsControl::ShowInterstitial(std::function<void()> opened, std::function<void()> closed) {
     interstitialOpenedCallBack = std::move(opened);
     interstitialClosedCallBack = std::move(closed);
+    // Not wanted is treated like not loaded: the caller goes on without waiting for callbacks.
+    if (interstitialsByChoice && !InterstitialsChosen()) {
+        Log::Debug("interstitials are off in the settings");
+        return;
+    }
     if (!InterstitialLoaded()) {
         Log::Debug("not loaded");
         return;

@@ -37,6 +37,9 @@ public:
     std::string interstitialAdUnitIdIos = "ca-app-pub-3940256099942544/4411468910";
     bool requestRewardedAds = true;
     std::vector<RewardAd> rewardAds;
+    // Interstitials only when the player chose them in the settings (the game sets this; runs that
+    // test the advertising paths leave every interstitial on).
+    bool interstitialsByChoice = false;
 
     std::function<void()> interstitialOpenedCallBack;
     std::function<void()> interstitialClosedCallBack;

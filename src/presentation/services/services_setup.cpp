@@ -47,6 +47,7 @@ OutsideServices InstallOutsideServices(Runtime& rt, const OutsideServicesSetting
     out.adsNetwork->settings = settings.ads;
     out.ads = root.AddComponent<AdsControl>();
     out.ads->sdk = out.adsNetwork;
+    out.ads->interstitialsByChoice = settings.interstitialsByChoice;
     if (settings.withRewardedSlots)
         out.ads->rewardAds = {RewardAd("RV_5_Moves"), RewardAd("RV_1_Live"), RewardAd("RV_Coins")};
 

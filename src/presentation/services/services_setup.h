@@ -18,6 +18,8 @@ struct OutsideServicesSettings {
     // The rewarded-video slots: the almost-lost window asks for "RV_5_Moves", the life shop for
     // "RV_1_Live", the coin shop for "RV_Coins"; anything asking for "default" gets the first.
     bool withRewardedSlots = true;
+    // Interstitials only when the player turned them on in the settings.
+    bool interstitialsByChoice = false;
 };
 
 struct OutsideServices {

@@ -18,6 +18,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/services/interstitial_choice.h"
 #include "presentation/sound/sound_components.h"
 #include "presentation/sound/sound_gui_controller.h"
 #include "presentation/sound/sound_master.h"
@@ -76,7 +77,7 @@ Slider& AddSlider(Runtime& rt, GameObject& parent, const std::string& name, Vect
 }
 
 Vector2 Row(int i) {
-    return {0.0f, 150.0f - kRowHeight * static_cast<float>(i)};
+    return {0.0f, 182.0f - kRowHeight * static_cast<float>(i)};
 }
 
 void AddLabel(Runtime& rt, GameObject& panel, int row, const std::string& text) {
@@ -142,9 +143,20 @@ void WireSymbols(Runtime& rt, GameObject& panel, const SettingsWindowSettings& s
     });
 }
 
+// Advertisements between levels: off until the player turns them on.
+void WireInterstitials(Runtime& rt, GameObject& panel) {
+    Toggle& ads = AddToggle(rt, panel, "interstitialsToggle", Row(5) + Vector2{kControlX, 0});
+    // A longer label than the others: it reaches up to the switch, in a smaller size.
+    UIText& label = AddText(rt, panel, "Ads between levels", "Ads between levels",
+                            Row(5) + Vector2{kLabelX + 20.0f, 0}, {240, kRowHeight}, 22.0f);
+    label.alignment = TextAnchor::MiddleLeft;
+    ads.SetIsOn(InterstitialsChosen());
+    ads.onValueChanged.Add([](bool on) { ChooseInterstitials(on); });
+}
+
 void AddCloseButton(Runtime& rt, GameObject& panel, GameObject& window,
                     const SettingsWindowSettings& settings) {
-    RectTransform& r = CreateUIElement(rt, "closeButton", panel, {200, 70}, Row(5) + Vector2{0, -20});
+    RectTransform& r = CreateUIElement(rt, "closeButton", panel, {200, 70}, Row(6) + Vector2{0, -20});
     r.gameObject().AddComponent<UIImage>()->sprite = LookupSprite("button");
     Button* b = r.gameObject().AddComponent<Button>();
     MarkShortcut(b, Key::Escape);
@@ -182,6 +194,7 @@ GameObject& BuildWindow(Runtime& rt, GameObject* parent, const SettingsWindowSet
     auto* gui = root.gameObject().AddComponent<SoundGUIController>();
     WireSound(rt, panel.gameObject(), *gui);
     WireSymbols(rt, panel.gameObject(), settings);
+    WireInterstitials(rt, panel.gameObject());
     AddCloseButton(rt, panel.gameObject(), window, settings);
     // The same sounds as every other window's.
     if (SoundMaster* sound = SoundMaster::Instance()) sound->SoundPlayOpenWindow();
