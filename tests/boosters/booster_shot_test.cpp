@@ -112,6 +112,40 @@ TEST_F(BoosterShotTest, TheEyeShowsTheHiddenBubbleAndMatchesItsColour) {
     EXPECT_EQ(ball->SRenderer()->sortingOrder, ballOrder + 1) << "the eye is drawn over the bubble";
 }
 
+// The eye ball stands in for the ordinary bubble, so its shot is that bubble's shot: the board
+// gains one bubble of its colour and the launcher moves on as after an ordinary shot, instead of
+// also handing the same bubble back.
+TEST_F(BoosterShotTest, TheEyeShotCostsTheBubbleItStandsFor) {
+    constexpr int kEyeId = 300006;
+    Booster* eye = Booster::Find(kEyeId);
+    ASSERT_NE(eye, nullptr);
+    ASSERT_EQ(eye->Kind().ballTemplate, "BoosterFuncEye");
+    eye->SetCount(1);
+    // The bottom row is cleared under the launcher, so the shot sticks in the row above it.
+    for (int c = 0; c < 7; ++c) Cell(4, c)->DestroyGridObjects();
+    target = Pos(Cell(3, 2));
+    const int colour = launcher->shootBubble()->ID();
+    ShootBubble* next = launcher->shootBubbleNext();
+    const int before = static_cast<int>(grid->GetNotEmptyCells().size());
+
+    ASSERT_TRUE(ActivateBoosterById(kEyeId));
+    rt.Step(kFrame);
+    Aim(target + Vector2{0, -1});
+    GridCell* landing = launcher->freeTargetGridCell();
+    ASSERT_NE(landing, nullptr);
+    ASSERT_LT(launcher->ShootAreaLength(), 2) << "this shot is meant to stick";
+    ShootUp();
+
+    EXPECT_EQ(eye->Count(), 0);
+    EXPECT_EQ(static_cast<int>(grid->GetNotEmptyCells().size()), before + 1) << "one bubble on the board";
+    ASSERT_NE(landing->Mainobject(), nullptr);
+    EXPECT_EQ(landing->Mainobject()->ID(), colour);
+    EXPECT_EQ(launcher->shootBubble(), next) << "the queue moved on: the eye's bubble was spent";
+    EXPECT_EQ(launcher->hiddenShootBubble(), nullptr);
+    ASSERT_NE(launcher->shootBubbleNext(), nullptr);
+    EXPECT_NE(launcher->shootBubbleNext(), next);
+}
+
 // A ball landing next to a blocker: the launcher collects the blocker and the landing cell only,
 // except the Armageddon ball, which takes everything in view.
 class BlockerShot : public BoostersFixture, public ::testing::WithParamInterface<const char*> {};

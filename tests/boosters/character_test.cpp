@@ -161,5 +161,40 @@ TEST_F(CharacterInLauncherTest, AThrowOverALoadedBoosterHandsTheBoosterBackUnspe
     EXPECT_EQ(line->Count(), 1);
 }
 
+// The character's ball was earned: a booster pressed over it stands in for it, and the ball
+// comes back whether the booster is put back or spent.
+TEST_F(CharacterInLauncherTest, ABoosterOverTheCharacterBallGivesTheBallBack) {
+    GameEvents::CollectFallDownGridObjectEvent.Invoke(kRed);
+    GameEvents::CollectFallDownGridObjectEvent.Invoke(kRed);
+    ASSERT_TRUE(
+        RunUntil([&] { return dynamic_cast<HeavyBallFunc*>(BallBehaviour(launcher->shootBubble())); }));
+    ASSERT_TRUE(RunUntil([&] { return QueueAtRest(); }));
+    ShootBubble* characterBall = launcher->shootBubble();
+    ShootBubble* ordinary = launcher->hiddenShootBubble();
+    Booster* line = Booster::Find(kLineId);
+    line->SetCount(1);
+
+    // Pressed and put back.
+    ASSERT_TRUE(ActivateBoosterById(kLineId));
+    EXPECT_NE(dynamic_cast<BoosterFuncLineburst*>(BallBehaviour(launcher->shootBubble())), nullptr);
+    line->DeActivateBooster();
+    EXPECT_EQ(launcher->shootBubble(), characterBall);
+    EXPECT_TRUE(characterBall->gameObject().ActiveSelf());
+    EXPECT_EQ(launcher->hiddenShootBubble(), ordinary);
+    EXPECT_EQ(line->Count(), 1);
+
+    // Pressed and shot: the booster is spent, the character's ball is loaded again.
+    ASSERT_TRUE(ActivateBoosterById(kLineId));
+    ShootUp();
+    EXPECT_EQ(line->Count(), 0);
+    EXPECT_EQ(launcher->shootBubble(), characterBall);
+    EXPECT_EQ(launcher->hiddenShootBubble(), ordinary);
+
+    // Its own shot gives the ordinary bubble back.
+    ShootUp();
+    EXPECT_EQ(launcher->shootBubble(), ordinary);
+    EXPECT_EQ(launcher->hiddenShootBubble(), nullptr);
+}
+
 }  // namespace
 }  // namespace qv::boosters_test

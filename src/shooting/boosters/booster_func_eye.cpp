@@ -41,9 +41,9 @@ CellsGroup BoosterFuncEye::GetArea(GridCell*, GridCell* freeGridCell) {
     return g->GetIdArea(freeGridCell, mainID, false, false);
 }
 
+// The bubble it stood in for was used up at launch (SpendsHiddenBubble): the one left here is
+// that bubble, not a second one.
 void BoosterFuncEye::ApplyBooster(GridCell*, GridCell* freeGridCell, const CellsGroup* group) {
-    if (BubblesShooter* launcher = BubblesShooter::Instance(); launcher && launcher->hiddenShootBubble())
-        launcher->DestroyHiddenShootBubble();
     if ((!group || group->Length() < 2) && freeGridCell && mainID != 0) freeGridCell->SetObject(mainID);
     GetRuntime().DestroyImmediate(&gameObject());
 }

@@ -28,6 +28,8 @@ public:
     void ApplyBooster(GridCell* hitGridCell, GridCell* freeGridCell, const CellsGroup* group) override;
     // Takes over the launcher's hidden bubble: its colour and, on a child, its picture.
     void PrepareFromHiddenBubble();
+    // The shot is that bubble's shot: it does not come back to the launcher afterwards.
+    bool SpendsHiddenBubble() const override { return true; }
 
 protected:
     void Start() override { PrepareFromHiddenBubble(); }

@@ -30,6 +30,8 @@ public:
     virtual void Apply(GridCell* gCell, std::function<void()> completeCallBack);
     virtual bool ActivateApply() { return false; }
     virtual bool CanApply(GridCell* gCell);
+    // Shooting this ball uses up the ordinary bubble it stands in for, instead of handing it back.
+    virtual bool SpendsHiddenBubble() const { return false; }
 
     // The ball's own picture and circle, looked up on first use.
     SpriteRenderer* SRenderer() const;

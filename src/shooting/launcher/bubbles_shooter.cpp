@@ -17,6 +17,7 @@
 #include "presentation/touch/touch_pad.h"
 #include "presentation/tween/simple_tween.h"
 #include "presentation/tween/tween_ext.h"
+#include "shooting/flight/booster_func.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/launcher_motion.h"
 #include "shooting/trajectory/proc_curve.h"
@@ -95,6 +96,8 @@ void BubblesShooter::Shoot(Continuation completeCallBack) {
     // Scene effect: a fading trail behind the ball while it flies (it goes with the ball on landing).
     if (!g.GetComponent<SpriteTrail>()) g.AddComponent<SpriteTrail>();
 
+    // An eye shot is the hidden bubble's own shot: spending the booster must not hand it back too.
+    if (const BoosterFunc* f = ball->Booster(); f && f->SpendsHiddenBubble()) DestroyHiddenShootBubble();
     ShootEvent.Invoke();
 
     auto points = std::make_shared<std::vector<Vector2>>(mRS->ShootLinePointsFT());

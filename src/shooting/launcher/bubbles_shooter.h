@@ -214,6 +214,9 @@ private:
     Ref<ShootBubble> shootBubble_;
     Ref<ShootBubble> shootBubbleNext_;
     Ref<ShootBubble> hiddenShootBubble_;
+    // The character's ball while it is in the launcher, and while a booster ball stands in for it.
+    Ref<ShootBubble> characterBall_;
+    Ref<ShootBubble> setAsideCharacterBall_;
     Ref<GridCell> hitTargetGridCell_;
     Ref<GridCell> freeTargetGridCell_;
     std::optional<CellsGroup> shootGridCellsArea_;

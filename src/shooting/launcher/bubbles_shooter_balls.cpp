@@ -40,7 +40,16 @@ void BubblesShooter::HideOrDropCurrent() {
 }
 
 void BubblesShooter::BoosterActivateEventHandler(const Template& ballTemplate) {
-    HideOrDropCurrent();
+    ShootBubble* current = shootBubble_.Get();
+    if (current && current == characterBall_.Get()) {
+        // The character's ball was earned: it waits beside the booster ball, not destroyed, and
+        // comes back when the booster is put back or spent.
+        current->gameObject().SetActive(false);
+        setAsideCharacterBall_ = current;
+        shootBubble_.Reset();
+    } else {
+        HideOrDropCurrent();
+    }
     shootBubble_ = InstantiateShootBubbleBooster(ballTemplate, AnchorPosition(bubblePosition));
 }
 
@@ -50,6 +59,13 @@ void BubblesShooter::BoosterDeActivateEventHandler() {
     if (current && hiddenShootBubble_) {
         GetRuntime().DestroyImmediate(&current->gameObject());
         shootBubble_.Reset();
+    }
+    if (ShootBubble* aside = setAsideCharacterBall_.Get()) {
+        // The ordinary bubble stays hidden behind the character's ball.
+        shootBubble_ = aside;
+        aside->gameObject().SetActive(true);
+        setAsideCharacterBall_.Reset();
+        return;
     }
     if (ShootBubble* hidden = hiddenShootBubble_.Get()) {
         shootBubble_ = hidden;
@@ -67,6 +83,7 @@ Routine BubblesShooter::CharacterBallRoutine(CharacterBallThrow characterBall) {
     HideOrDropCurrent();
     ShootBubble* ball = InstantiateCharacterBall(characterBall.ball, characterBall.tBall);
     shootBubble_ = ball;
+    characterBall_ = ball;
     if (!ball) co_return;
     GameObject* g = &ball->gameObject();
     const Vector3 h = g->LocalScale();

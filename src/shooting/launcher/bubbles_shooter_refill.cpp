@@ -55,7 +55,10 @@ void BubblesShooter::SetNextBubble(std::function<void()> completeCallBack) {
         if (completeCallBack) completeCallBack();
         return;
     }
-    if (ShootBubble* hidden = hiddenShootBubble_.Get()) {
+    // The ordinary bubble comes back to an empty slot; after a booster shot over a character's
+    // ball that ball holds the slot, and the ordinary bubble waits behind it.
+    ShootBubble* hidden = hiddenShootBubble_.Get();
+    if (hidden && !shootBubble_) {
         shootBubble_ = hidden;
         hidden->gameObject().SetActive(true);
         hiddenShootBubble_.Reset();
