@@ -65,6 +65,9 @@ private:
         bool bold = false;
         bool wrap = false;
         std::vector<std::string> lines;
+        // Each line's rendered size, and the height of a line of this text.
+        std::vector<TextSize> sizes;
+        float lineHeight = 0.0f;
     };
     void AddCanvases(DrawList& out);
     void AddTree(GameObject& go, Clip clip, DrawList& out);
@@ -74,7 +77,9 @@ private:
     void AddRadial(const UIImage& image, DrawCommand base, DrawList& out) const;
     void AddUiText(UIText& text, const Clip& clip, DrawList& out);
     FloatBox ToPixels(const Rect& screen) const;
-    const std::vector<std::string>& LinesOf(const UIText& text, int pixelSize, float width);
+    // The text broken into lines and measured; kept per text until the text, its size or its box's
+    // width changes, so an unchanged text is measured once.
+    const Wrapped& LinesOf(const UIText& text, int pixelSize, float width);
 
     TextMetrics& metrics_;
     float width_ = 0.0f, height_ = 0.0f;

@@ -223,29 +223,21 @@ void DrawListBuilder::AddUiText(UIText& text, const Clip& clip, DrawList& out) {
     const int size = static_cast<int>(std::lround(px));
 
     const FloatBox box = ToPixels(screen);
-    const std::vector<std::string>& lines = LinesOf(text, size, box.w);
+    const Wrapped& laid = LinesOf(text, size, box.w);
     const float advance = text.lineSpacing * px;
-    float lineH = px * 1.2f;
-    for (const std::string& line : lines) {
-        if (line.empty()) continue;
-        if (const TextSize s = metrics_.Measure(line, size, text.bold); s.height > 0) {
-            lineH = static_cast<float>(s.height);
-            break;
-        }
-    }
     DrawCommand c;
     c.kind = DrawKind::Text;
     c.textSize = size;
     c.bold = text.bold;
     c.clipped = clip.on;
     c.clip = clip.box;
-    const float blockH = lineH + advance * static_cast<float>(lines.size() - 1);
+    const float blockH = laid.lineHeight + advance * static_cast<float>(laid.lines.size() - 1);
     float y = box.y + (box.h - blockH) * (1.0f - text.VerticalShare());
-    for (const std::string& line : lines) {
-        const TextSize s = line.empty() ? TextSize{} : metrics_.Measure(line, size, text.bold);
+    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+        const TextSize s = laid.sizes[i];
         if (s.width > 0 && s.height > 0) {
             const float w = static_cast<float>(s.width);
-            c.text = line;
+            c.text = laid.lines[i];
             c.dst = {std::round(box.x + (box.w - w) * text.HorizontalShare()), std::round(y), w,
                      static_cast<float>(s.height)};
             if (text.shadow && text.shadowColor.a > 0.0f) {
@@ -264,12 +256,12 @@ void DrawListBuilder::AddUiText(UIText& text, const Clip& clip, DrawList& out) {
     }
 }
 
-const std::vector<std::string>& DrawListBuilder::LinesOf(const UIText& text, int pixelSize, float width) {
+const DrawListBuilder::Wrapped& DrawListBuilder::LinesOf(const UIText& text, int pixelSize, float width) {
     const int w = static_cast<int>(std::lround(width));
     Wrapped& entry = wrapped_[&text];
     if (entry.alive == text.AliveToken() && entry.text == text.text && entry.pixelSize == pixelSize &&
         entry.width == w && entry.bold == text.bold && entry.wrap == text.wrap) {
-        return entry.lines;
+        return entry;
     }
     if (wrapped_.size() > 512) {
         std::erase_if(wrapped_, [&](const auto& kv) {
@@ -284,7 +276,15 @@ const std::vector<std::string>& DrawListBuilder::LinesOf(const UIText& text, int
     e.bold = text.bold;
     e.wrap = text.wrap;
     BreakLines(e.text, {pixelSize, text.bold, text.wrap, width}, metrics_, e.lines);
-    return e.lines;
+    e.sizes.resize(e.lines.size());
+    e.lineHeight = 0.0f;
+    for (std::size_t i = 0; i < e.lines.size(); ++i) {
+        e.sizes[i] = e.lines[i].empty() ? TextSize{} : metrics_.Measure(e.lines[i], pixelSize, text.bold);
+        if (e.lineHeight <= 0.0f && e.sizes[i].height > 0)
+            e.lineHeight = static_cast<float>(e.sizes[i].height);
+    }
+    if (e.lineHeight <= 0.0f) e.lineHeight = static_cast<float>(pixelSize) * 1.2f;
+    return e;
 }
 
 }  // namespace qv

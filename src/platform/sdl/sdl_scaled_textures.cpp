@@ -28,48 +28,56 @@ SdlScaledTextures::~SdlScaledTextures() {
 SDL_Texture* SdlScaledTextures::Get(const Sprite& sprite, const PixelBox& src, int w, int h) {
     if (w <= 0 || h <= 0 || static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > kMaxPixels)
         return nullptr;
+    const std::size_t expected =
+        static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height);
+    if (sprite.width <= 0 || sprite.height <= 0 || sprite.pixels.size() != expected) return nullptr;
     const Key key{sprite.id, src, w, h};
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    if (!Stretch(sprite, src, w, h)) return nullptr;
     const bool steady = std::find(askedBefore_.begin(), askedBefore_.end(), key) != askedBefore_.end();
     if (!steady) asked_.push_back(key);
-    return steady ? Keep(key) : Scratch(w, h);
+    SDL_Texture* tex = steady ? Keep(key) : Scratch(w, h);
+    if (tex && !Stretch(sprite, src, tex, w, h)) {
+        if (steady) Release(key);
+        return nullptr;
+    }
+    return tex;
 }
 
-bool SdlScaledTextures::Stretch(const Sprite& sprite, const PixelBox& part, int w, int h) {
-    const std::size_t expected =
-        static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height);
-    if (sprite.width <= 0 || sprite.height <= 0 || sprite.pixels.size() != expected) return false;
+bool SdlScaledTextures::Stretch(const Sprite& sprite, const PixelBox& part, SDL_Texture* into, int w, int h) {
     const SDL_Rect src =
         part.Empty() ? SDL_Rect{0, 0, sprite.width, sprite.height} : SDL_Rect{part.x, part.y, part.w, part.h};
-    // The sprite's own pixels are read in place; the stretch goes into kept buffers.
+    // Straight from the sprite's pixels into the texture's own memory: no picture in between.
+    // The renderer finishes queued copies of a texture before it is locked.
+    const SDL_Rect area{0, 0, w, h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(into, &area, &pixels, &pitch) != 0) return false;
     SDL_Surface* from =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(sprite.pixels.data()), sprite.width,
                                            sprite.height, 32, sprite.width * 4, SDL_PIXELFORMAT_RGBA32);
-    stretched_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    SDL_Surface* to =
-        SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    bool ok = from && to && SDL_SoftStretchLinear(from, &src, to, nullptr) == 0;
-    if (ok) {
-        // Converted into the texture's format once, here, instead of on every copy.
-        converted_.resize(stretched_.size());
-        ok = SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, stretched_.data(), w * 4, format_,
-                               converted_.data(), w * 4) == 0;
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = from && to && SDL_SoftStretchLinear(from, &src, to, nullptr) == 0;
+    if (ok && format_ == SDL_PIXELFORMAT_ARGB8888) {
+        // The stretch wrote R, G, B, A bytes; the texture keeps B, G, R, A.
+        for (int y = 0; y < h; ++y) {
+            auto* row = static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
+            for (int x = 0; x < w; ++x) std::swap(row[4 * x], row[4 * x + 2]);
+        }
     }
     if (!ok) Log::Warn("sprite '", sprite.name, "': cannot scale it to ", w, "x", h, ": ", SDL_GetError());
     if (from) SDL_FreeSurface(from);
     if (to) SDL_FreeSurface(to);
+    SDL_UnlockTexture(into);
     return ok;
 }
 
 SDL_Texture* SdlScaledTextures::Keep(const Key& key) {
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, key.w, key.h);
-    if (!tex) return Scratch(key.w, key.h);
-    SDL_UpdateTexture(tex, nullptr, converted_.data(), key.w * 4);
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
+    if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h) * 4u;
     entries_.emplace(key, Entry{tex, bytes, frame_});
@@ -79,7 +87,16 @@ SDL_Texture* SdlScaledTextures::Keep(const Key& key) {
     return tex;
 }
 
+void SdlScaledTextures::Release(const Key& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    SDL_DestroyTexture(it->second.texture);
+    bytes_ -= it->second.bytes;
+    entries_.erase(it);
+}
+
 SDL_Texture* SdlScaledTextures::Scratch(int w, int h) {
+    scratchUsed_ = frame_;
     if (!scratch_ || w > scratchW_ || h > scratchH_) {
         if (scratch_) SDL_DestroyTexture(scratch_);
         scratchW_ = std::max(w, scratchW_);
@@ -91,9 +108,6 @@ SDL_Texture* SdlScaledTextures::Scratch(int w, int h) {
         }
         SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
     }
-    // The renderer finishes queued copies of the scratch texture before it changes.
-    const SDL_Rect part{0, 0, w, h};
-    SDL_UpdateTexture(scratch_, &part, converted_.data(), w * 4);
     return scratch_;
 }
 
@@ -101,7 +115,14 @@ void SdlScaledTextures::EndFrame() {
     ++frame_;
     std::swap(asked_, askedBefore_);
     asked_.clear();
-    if (frame_ % kPurgeEvery == 0) Release(frame_ - kKeepFrames);
+    if (frame_ % kPurgeEvery != 0) return;
+    Release(frame_ - kKeepFrames);
+    // The scratch texture goes too once animations have stopped for a while.
+    if (scratch_ && frame_ - scratchUsed_ > kKeepFrames) {
+        SDL_DestroyTexture(scratch_);
+        scratch_ = nullptr;
+        scratchW_ = scratchH_ = 0;
+    }
 }
 
 void SdlScaledTextures::Release(std::int64_t unusedSince) {

@@ -21,7 +21,8 @@ namespace qv {
 
 class SdlScaledTextures {
 public:
-    // Textures are made in this pixel format (the window's, so copies need no conversion).
+    // Textures are made in this pixel format (the window's, so copies need no conversion):
+    // RGBA32 or ARGB8888.
     SdlScaledTextures(SDL_Renderer* renderer, std::uint32_t format) : renderer_(renderer), format_(format) {}
     ~SdlScaledTextures();
     SdlScaledTextures(const SdlScaledTextures&) = delete;
@@ -55,9 +56,10 @@ private:
         std::size_t bytes = 0;
         std::int64_t lastUsed = 0;
     };
-    // Stretches the part into converted_ in the texture format; false without pixels.
-    bool Stretch(const Sprite& sprite, const PixelBox& src, int w, int h);
+    // Stretches the part into the top-left w x h of the texture.
+    bool Stretch(const Sprite& sprite, const PixelBox& src, SDL_Texture* into, int w, int h);
     SDL_Texture* Keep(const Key& key);
+    void Release(const Key& key);
     SDL_Texture* Scratch(int w, int h);
     // Releases the copies last used before that frame.
     void Release(std::int64_t unusedSince);
@@ -71,7 +73,7 @@ private:
     std::vector<Key> asked_, askedBefore_;
     SDL_Texture* scratch_ = nullptr;
     int scratchW_ = 0, scratchH_ = 0;
-    std::vector<std::uint32_t> stretched_, converted_;
+    std::int64_t scratchUsed_ = 0;
 };
 
 }  // namespace qv

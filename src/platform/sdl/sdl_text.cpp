@@ -61,9 +61,7 @@ _TTF_Font* SdlTextCache::Font(int pixelSize, bool bold) {
     return face.font;
 }
 
-TextTexture SdlTextCache::Get(std::string_view text, int pixelSize, bool bold) {
-    if (text.empty()) return {};
-    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+const std::string& SdlTextCache::Key(std::string_view text, int pixelSize, bool bold) {
     // The key is built in a kept buffer, so looking up a line that exists allocates nothing.
     std::string& key = keyScratch_;
     key.clear();
@@ -72,6 +70,30 @@ TextTexture SdlTextCache::Get(std::string_view text, int pixelSize, bool bold) {
     key += static_cast<char>('0' + pixelSize / 10 % 10);
     key += static_cast<char>('0' + pixelSize % 10);
     key += text;
+    return key;
+}
+
+TextSize SdlTextCache::Measure(std::string_view text, int pixelSize, bool bold) {
+    if (text.empty()) return {};
+    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    const std::string& key = Key(text, pixelSize, bold);
+    if (auto it = lines_.find(key); it != lines_.end()) return {it->second.tex.width, it->second.tex.height};
+    // Lines of several rows are measured the way they are rendered: by rendering them.
+    if (text.find('\n') != std::string_view::npos) {
+        const TextTexture t = Get(text, pixelSize, bold);
+        return {t.width, t.height};
+    }
+    TextSize size;
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font || TTF_SizeUTF8(font, key.c_str() + (key.size() - text.size()), &size.width, &size.height) != 0)
+        return {};
+    return size;
+}
+
+TextTexture SdlTextCache::Get(std::string_view text, int pixelSize, bool bold) {
+    if (text.empty()) return {};
+    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    const std::string& key = Key(text, pixelSize, bold);
     auto it = lines_.find(key);
     if (it != lines_.end()) {
         it->second.lastUsed = frame_;

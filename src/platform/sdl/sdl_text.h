@@ -33,11 +33,9 @@ public:
     bool Open(const std::string& regularPath, const std::string& boldPath, std::string& error);
     // The rendered line at this pixel size; an empty texture for empty text or on failure.
     TextTexture Get(std::string_view text, int pixelSize, bool bold);
-    // The size of the rendered line (rendering it once, as it is about to be drawn anyway).
-    TextSize Measure(std::string_view text, int pixelSize, bool bold) override {
-        const TextTexture t = Get(text, pixelSize, bold);
-        return {t.width, t.height};
-    }
+    // The size the line renders at: a rendered line's own size, else the font's measure, so
+    // trying where to break a text renders nothing.
+    TextSize Measure(std::string_view text, int pixelSize, bool bold) override;
     // Once a frame: forgets lines that have not been drawn recently.
     void EndFrame();
 
@@ -58,6 +56,8 @@ private:
     std::unordered_map<std::string, Line> lines_;
     std::int64_t frame_ = 0;
     std::string keyScratch_;
+    // Builds the cache key of a line into keyScratch_ and returns the line's entry, if any.
+    const std::string& Key(std::string_view text, int pixelSize, bool bold);
 };
 
 }  // namespace qv
