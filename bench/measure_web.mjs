@@ -3,12 +3,12 @@
 // headless Chromium the page tests use. Numbers, not checks: run it beside other work and compare.
 //
 //   node bench/measure_web.mjs [SITE_DIR] [--screenshot FILE.png]   (default build-web)
-// --screenshot saves the map in a landscape window (the README's picture of the page).
+// --screenshot saves level 1 after a shot, in a landscape window (the README's picture of the page).
 import { readFileSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { Browser } from '../tests/browser/chromium.mjs';
-import { driveUntil, enterLevel, onMap, openPage, sleep } from '../tests/browser/drive.mjs';
+import { enterLevel, openPage, shoot, sleep } from '../tests/browser/drive.mjs';
 import { serve } from '../tests/browser/serve.mjs';
 
 const args = process.argv.slice(2);
@@ -66,8 +66,13 @@ await browser.close();
 if (shotPath) {
   const b = await Browser.launch();
   const p = await openPage(b, server.url, { width: 1024, height: 640 });
-  await driveUntil(p, onMap, 'the map');
+  await enterLevel(p);
+  await sleep(1500);
+  await shoot(p, 560, 200);
   await sleep(2500);
+  await p.touch('touchStart', 512, 500);
+  await p.touch('touchMove', 470, 300);  // the finger down, aiming: the dotted line shows
+  await sleep(500);
   writeFileSync(shotPath, await p.screenshot());
   console.log(`screenshot: ${shotPath}`);
   await b.close();
