@@ -18,10 +18,12 @@ namespace {
 
 class Lives : public AssembledGame {
 protected:
-    // The message says why, then the life shop opens in its place; the scene stays.
+    // The message says why, then, once read, the life shop opens in its place; the scene stays.
     void ExpectNoLivesAndTheShop(int scene) {
         ASSERT_TRUE(RunUntil([&] { return Window("message") != nullptr; }, 3.0f)) << "no message";
-        EXPECT_EQ(TextsOf("MessageWindow"), "Sorry! | You have no lifes.");
+        EXPECT_EQ(TextsOf("MessageWindow"), "Sorry! | You have no lifes. | OK");
+        Seconds(1.0f);
+        Press(Key::Enter);  // OK: the message stays until it has been read
         ASSERT_TRUE(RunUntil([&] { return Window("lifeshop") && Window("lifeshop")->IsVisible(); }, 5.0f));
         Seconds(2.0f);
         EXPECT_EQ(Scene(), scene) << "the level was entered without a life";

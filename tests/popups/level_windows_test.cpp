@@ -233,9 +233,12 @@ TEST_P(AlmostOfferTest, PaysOnlyWithEnoughCoins) {
     } else {
         EXPECT_EQ(player->Coins(), c.coins) << "nothing is taken";
         EXPECT_EQ(win->movesRest, 0);
-        EXPECT_NE(Message("Sorry!"), nullptr);
+        ASSERT_NE(Message("Sorry!"), nullptr);
         EXPECT_FALSE(w->IsClosing());
-        Seconds(2.0f);
+        Seconds(3.0f);
+        ASSERT_NE(Message("Sorry!"), nullptr) << "the message stays until the player has read it";
+        Message("Sorry!")->Yes_Click();
+        Seconds(1.0f);
         EXPECT_NE(Open<ShopLifeWindowController>(), nullptr) << "the coin shop follows the message";
         EXPECT_TRUE(win->Almost) << "the offer is still open";
     }

@@ -10,6 +10,7 @@
 #include "presentation/popups/gui_fader_v2.h"
 #include "presentation/popups/pop_ups_controller.h"
 #include "presentation/popups/warning_mess_controller.h"
+#include "presentation/ui/keyboard_shortcut.h"
 
 namespace qv {
 
@@ -162,8 +163,19 @@ PopUpsController* GuiController::MakeWindow(const Template& window, GameObject* 
 }
 
 PopUpsController* GuiController::ShowWindowByDescription(const std::string& description) {
+    // A window asked for by name is there once: asking again while it is up (a failed purchase
+    // reopening its own shop, a second tap on "+") gives the one that is open.
+    if (PopUpsController* open = OpenWindowByDescription(description)) return open;
     const Template* t = FindTemplate(description);
     return t ? ShowPopUp(*t) : nullptr;
+}
+
+PopUpsController* GuiController::OpenWindowByDescription(const std::string& description) const {
+    if (description.empty()) return nullptr;
+    for (PopUpsController* w : gameObject().GetComponentsInChildren<PopUpsController>()) {
+        if (w->description == description && !w->IsClosing() && !w->gameObject().IsDestroying()) return w;
+    }
+    return nullptr;
 }
 
 const Template* GuiController::FindTemplate(const std::string& description) const {
@@ -299,6 +311,13 @@ WarningMessController* GuiController::ShowMessage(const Template& message, const
 void GuiController::ShowMessage(const std::string& caption, const std::string& text, float showTime,
                                 Callback closed) {
     ShowMessage(messageTemplate, caption, text, showTime, std::move(closed));
+}
+
+void GuiController::ShowNotice(const std::string& caption, const std::string& text, Callback closed) {
+    WarningMessController* m =
+        CreateMessage(messageTemplate, caption, text, std::move(closed), nullptr, nullptr);
+    // OK is its only answer, so Escape gives it too.
+    if (m) MarkShortcut(m->yesButton.Get(), Key::Escape);
 }
 
 }  // namespace qv

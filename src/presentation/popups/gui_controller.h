@@ -53,7 +53,10 @@ public:
                                 WindowCallback closeCallBack);
     PopUpsController* ShowPopUp(const Template& window, GameObject* parent, Vector2 position,
                                 WindowCallback openCallBack, WindowCallback closeCallBack);
+    // The open window of this description if there is one (not closing), else a new one.
     PopUpsController* ShowWindowByDescription(const std::string& description);
+    // The window of this description that is up (opening or open, not closing), or nullptr.
+    PopUpsController* OpenWindowByDescription(const std::string& description) const;
     // The first template of this description, or nullptr (logged).
     const Template* FindTemplate(const std::string& description) const;
     // The first open window of this description, or nullptr (logged).
@@ -80,7 +83,9 @@ public:
     // A message without buttons that runs completeCallBack after showTime seconds and closes.
     WarningMessController* ShowMessage(const Template& message, const std::string& caption,
                                        const std::string& text, float showTime, Callback completeCallBack);
-    // IMessageBox, with the standard message template.
+    // IMessageBox, with the standard message template: a message with OK that stays until the
+    // player presses it, and a timed one.
+    void ShowNotice(const std::string& caption, const std::string& text, Callback closed) override;
     void ShowMessage(const std::string& caption, const std::string& text, float showTime,
                      Callback closed) override;
     WarningMessController* CreateMessage(const Template& message, const std::string& caption,

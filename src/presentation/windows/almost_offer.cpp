@@ -32,7 +32,7 @@ bool PayCoins(PopUpsController& window, const LevelWindowContext& context, int p
     if (!player || player->Coins() < price) {
         if (GuiController* gui = window.MGui() ? window.MGui() : GuiController::Instance()) {
             Ref<GuiController> g(gui);
-            gui->ShowMessage("Sorry!", "you don't have enough coins.", kSorryMessageSeconds, [g] {
+            gui->ShowNotice("Sorry!", "you don't have enough coins.", [g] {
                 if (g) g->ShowPopUpByDescription(kShopDescription);
             });
         }

@@ -12,7 +12,6 @@ struct LevelWindowContext;
 namespace AlmostOffer {
 
 inline constexpr const char* kShopDescription = "ShopLife";
-inline constexpr float kSorryMessageSeconds = 1.5f;
 
 // The "current / target" count of the level target, empty without a win controller or target.
 std::string TargetCountText(const LevelWindowContext& context);

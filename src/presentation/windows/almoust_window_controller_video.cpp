@@ -38,7 +38,7 @@ void AlmoustWindowControllerVideo::RewardHandler(bool success) {
     if (!success) {
         // The offer stays open: the player may still pay or give up.
         if (GuiController* gui = MGui() ? MGui() : GuiController::Instance())
-            gui->ShowMessage("Sorry!", "The video could not be shown.", kNoVideoMessageSeconds, nullptr);
+            gui->ShowNotice("Sorry!", "The video could not be shown.", nullptr);
         return;
     }
     WinController* win = context->Win();

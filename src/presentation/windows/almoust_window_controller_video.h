@@ -15,8 +15,6 @@ struct LevelWindowContext;
 
 class AlmoustWindowControllerVideo final : public PopUpsController {
 public:
-    static constexpr float kNoVideoMessageSeconds = 2.0f;
-
     std::shared_ptr<LevelWindowContext> context;
     Ref<UIText> missionDescriptionText;
     Ref<UIText> targetCountText;

@@ -77,7 +77,7 @@ void BoosterShopWindowController::Buy(PurchaseBoosterPack& offer) {
         return;
     }
     GuiController* gui = MGui() ? MGui() : GuiController::Instance();
-    if (gui) gui->ShowMessage("Sorry!", "you don't have enough coins.", kSorryMessageSeconds, nullptr);
+    if (gui) gui->ShowNotice("Sorry!", "you don't have enough coins.", nullptr);
 }
 
 Template BoosterShopWindowTemplate(Booster* booster, BoosterShopSettings settings) {

@@ -31,8 +31,6 @@ struct BoosterShopSettings {
 
 class BoosterShopWindowController final : public PopUpsController {
 public:
-    static constexpr float kSorryMessageSeconds = 1.5f;
-
     // The booster on sale, by id: the program-wide booster is looked up at every use.
     int boosterId = 0;
     PurchaseBoosterPack single;

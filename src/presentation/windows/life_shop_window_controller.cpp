@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "levelplay/data/game_construct_set.h"
+#include "platform/ui/button.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/popups/gui_controller.h"
 #include "presentation/windows/level_window_context.h"
 #include "progression/lives/get_250_coins.h"
 #include "progression/lives/infinite_life_timer.h"
@@ -41,6 +44,13 @@ void LifeShopWindowController::RefreshWindow() {
     if (UIText* t = livesText.Get()) t->text = std::to_string(player->Life());
     if (UIText* t = coinsText.Get()) t->text = std::to_string(player->Coins()) + " coins";
     if (UIText* t = timerText.Get()) t->text = RefillText();
+    // While it opens or closes the window keeps its controls off itself.
+    if (!IsVisible() || IsClosing()) return;
+    const bool unlimited = player->gcSet && player->gcSet->UnLimited();
+    const bool room = unlimited || player->Life() < Get250Coins::kLifeLimit;
+    for (Button* b : {buyButton.Get(), videoButton.Get()}) {
+        if (b) b->interactable = room;
+    }
 }
 
 void LifeShopWindowController::Update() {
@@ -48,8 +58,19 @@ void LifeShopWindowController::Update() {
 }
 
 void LifeShopWindowController::Buy_Click() {
-    if (Get250Coins* buy = buyLife.Get()) buy->GetaHeartforGold();
-    RefreshWindow();
+    GuiController* gui = MGui() ? MGui() : GuiController::Instance();
+    Ref<LifeShopWindowController> self(this);
+    auto buy = [self] {
+        if (!self) return;
+        if (Get250Coins* b = self->buyLife.Get()) b->GetaHeartforGold();
+        self->RefreshWindow();
+    };
+    if (!gui) {
+        buy();
+        return;
+    }
+    gui->ShowMessageWithYesNoButton(
+        "Buy a life?", "1 life for " + std::to_string(Get250Coins::kPrice) + " coins", buy, [] {});
 }
 
 void LifeShopWindowController::Video_Click() {

@@ -10,6 +10,7 @@
 
 namespace qv {
 
+class Button;
 class Get250Coins;
 class UIText;
 struct LevelWindowContext;
@@ -21,9 +22,13 @@ public:
     Ref<UIText> timerText;
     Ref<UIText> coinsText;
     Ref<Get250Coins> buyLife;
+    // Switched off while the lives are full: nothing to buy or to watch a video for.
+    Ref<Button> buyButton;
+    Ref<Button> videoButton;
     std::string adName = "RV_1_Live";
 
     void RefreshWindow() override;
+    // Asks first: coins are spent only on the player's Yes.
     void Buy_Click();
     void Video_Click();
     void Close_Click() { CloseWindow(); }

@@ -26,7 +26,7 @@ void ShopLifeWindowController::RewardHandler(bool success) {
     if (IsClosing() || !context) return;
     GuiController* gui = MGui() ? MGui() : GuiController::Instance();
     if (!success) {
-        if (gui) gui->ShowMessage("Sorry!", "The video could not be shown.", kMessageSeconds, nullptr);
+        if (gui) gui->ShowNotice("Sorry!", "The video could not be shown.", nullptr);
         return;
     }
     if (MatchPlayer* p = context->Player()) p->AddCoins(coinsForVideo);

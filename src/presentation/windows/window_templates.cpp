@@ -399,6 +399,8 @@ Template LifeShopWindowTemplate(std::shared_ptr<LevelWindowContext> context, IMe
                 AddButton(p, "BuyButton", "1 life for " + std::to_string(Get250Coins::kPrice), "button", {0, -70}, {300, 76});
             Button* video = AddButton(p, "VideoButton", "Watch video: +1", "button_blue", {0, -150}, {300, 64});
             Button* close = AddButton(p, "CloseButton", "Close", "button_red", {0, -220}, {180, 56});
+            w.buyButton = buyButton;
+            w.videoButton = video;
             MarkShortcut(buyButton, Key::Enter);
             MarkShortcut(close, Key::Escape);
             OnClick(buyButton, &w, &LifeShopWindowController::Buy_Click);

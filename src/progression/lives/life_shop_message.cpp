@@ -14,7 +14,7 @@ bool HasLifeToPlay(const MatchPlayer* player) {
 void ShowSorryThenLifeShop(IMessageBox* box, const std::string& text) {
     if (!box) return;
     // The box belongs to the scene that shows the message; the message closes before it goes.
-    box->ShowMessage("Sorry!", text, kSorryMessageSeconds, [box] { box->ShowPopUpByDescription(kLifeShopPopup); });
+    box->ShowNotice("Sorry!", text, [box] { box->ShowPopUpByDescription(kLifeShopPopup); });
 }
 
 bool CheckLifeToEnterLevel(const MatchPlayer* player, IMessageBox* box) {

@@ -1,6 +1,7 @@
 #pragma once
-// Whether a level can be entered, and "Sorry!" and why, shown for a moment, then the life shop:
-// what the map, the next-level button and the shop's own buy button say when a life cannot be had.
+// Whether a level can be entered, and "Sorry!" and why, shown until the player dismisses it, then
+// the life shop: what the map, the next-level button and the shop's own buy button say when a life
+// cannot be had.
 
 #include <string>
 
@@ -9,7 +10,6 @@ namespace qv {
 class IMessageBox;
 class MatchPlayer;
 
-inline constexpr float kSorryMessageSeconds = 1.5f;
 inline constexpr const char* kLifeShopPopup = "lifeshop";
 
 // A life left, or lives not needed at all (the level list's unlimited flag).
