@@ -14,7 +14,9 @@
 #include "platform/memory_prefs.h"
 #include "platform/runtime.h"
 #include "presentation/editor/editor_session.h"
+#include "presentation/editor/level_editor.h"
 #include "presentation/editor/test_play_return.h"
+#include "presentation/shell/install_shell.h"
 #include "progression/profile/match_player.h"
 #include "scenes/editor_scene.h"
 #include "scenes/game_scenes.h"
@@ -106,7 +108,7 @@ std::string CatalogPath(const EditOptions& o, const std::string& content) {
 }
 
 #ifdef QV_HAVE_SDL
-int RunEditorWindow(Runtime& rt, const EditOptions& o) {
+int RunEditorWindow(Runtime& rt, const EditOptions& o, EditorSession& session) {
     std::string error;
     auto backend = SdlBackend::Create(rt, SdlBackendSettings{}, error);
     if (!backend) {
@@ -119,6 +121,16 @@ int RunEditorWindow(Runtime& rt, const EditOptions& o) {
     SetAudioDevice(&silence);
     SpriteLibrary art(ArtSettings{});
     art.Install();
+    // The window's close button with edits not yet written asks first, as Escape does; a second
+    // press closes (the edits are kept beside their files).
+    bool askedBeforeClosing = false;
+    backend->SetCloseRequestHandler([&rt, &session, &askedBeforeClosing] {
+        LevelEditor* editor = rt.FindObjectOfType<LevelEditor>();
+        if (!editor || !session.HasUnsaved() || askedBeforeClosing) return true;
+        askedBeforeClosing = true;
+        editor->AskToLeave();
+        return false;
+    });
     rt.LoadSceneNow(kEditorSceneIndex);
     bool shotTaken = o.screenshotPath.empty();
     int status = 0;
@@ -167,6 +179,11 @@ int RunEditorWindow(Runtime& rt, const EditOptions& o) {
 void RegisterEditorScenes(Runtime& rt, EditorSession& session) {
     std::shared_ptr<GameConstructSet> levels = session.LevelsPtr();
     GameConstructSet::SetInstance(levels);
+    // The editor is a program of its own: the game's back key (which leads to the title screen)
+    // stays out, Escape is the editor's question and, in a test-play, the way back.
+    ShellSettings shell;
+    shell.backButton = false;
+    InstallShell(rt, shell);
     GameScenesOptions sceneOptions;
     sceneOptions.showMissionWindow = false;
     RegisterGameScenes(rt, levels, sceneOptions);
@@ -181,11 +198,19 @@ void RegisterEditorScenes(Runtime& rt, EditorSession& session) {
         MatchPlayer::CurrentLevel = s->LevelIndex();
         runtime->LoadScene(SceneIndex::Level);
     };
+    config.onLeave = [runtime] { runtime->RequestQuit(); };
     rt.Scenes().Register(kEditorSceneIndex, "editor", [config](Runtime& r) { BuildEditorScene(r, config); });
-    CreateTestPlayReturn(rt, kEditorSceneIndex, [runtime, s] {
+    auto backToEditor = [runtime, s] {
         s->SetStatus("back from the test-play");
         runtime->LoadScene(kEditorSceneIndex);
-    });
+    };
+    CreateTestPlayReturn(rt, kEditorSceneIndex, backToEditor);
+    // Every way out of a test-play (its windows lead to the title, the map or the last scene)
+    // comes back to the editor instead of into the game.
+    for (int scene : {SceneIndex::Start, SceneIndex::Map, SceneIndex::AfterLastLevel}) {
+        rt.Scenes().Register(scene, "back to the editor", [backToEditor](Runtime&) { backToEditor(); });
+        rt.Scenes().SetPreparation(scene, nullptr);
+    }
 }
 
 int RunEditCommand(const std::vector<std::string>& args) {
@@ -213,7 +238,7 @@ int RunEditCommand(const std::vector<std::string>& args) {
     rt.SetPrefs(std::make_unique<MemoryPrefs>());
     RegisterEditorScenes(rt, session);
 #ifdef QV_HAVE_SDL
-    int status = RunEditorWindow(rt, o);
+    int status = RunEditorWindow(rt, o, session);
 #else
     int status = Fail("this build has no window back end");
 #endif

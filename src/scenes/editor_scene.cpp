@@ -16,9 +16,11 @@
 #include "presentation/editor/editor_profile.h"
 #include "presentation/editor/editor_toolbar.h"
 #include "presentation/editor/level_editor.h"
+#include "presentation/popups/gui_controller.h"
 #include "presentation/touch/touch_pad.h"
 #include "presentation/touch/touch_pad_state.h"
 #include "presentation/ui/ui_touch_bridge.h"
+#include "presentation/windows/window_templates.h"
 
 namespace qv {
 
@@ -87,8 +89,13 @@ EditorScene BuildEditorScene(Runtime& rt, const EditorSceneConfig& config) {
     scene.editor->board = scene.board;
     scene.editor->touchPad = scene.touchPad;
     scene.editor->onTestPlay = config.onTestPlay;
+    scene.editor->onLeave = config.onLeave;
 
     BuildPanel(rt, scene);
+    // Questions (leaving the editor) come up over the panel.
+    Canvas& windows = CreateCanvas(rt, "EditorWindows", 50);
+    auto* gui = windows.gameObject().AddComponent<GuiController>();
+    gui->messageTemplate = MessageWindowTemplate();
     return scene;
 }
 

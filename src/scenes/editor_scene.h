@@ -22,6 +22,8 @@ struct EditorSceneConfig {
     EditorSession* session = nullptr;  // required
     // Called by the play button (and Enter): start a test-play of the edited level.
     std::function<void()> onTestPlay;
+    // Called when the player chooses to leave the editor (Escape, then Leave or Save).
+    std::function<void()> onLeave;
     // The same view as the level scene, so the grid stands where it will in play.
     float viewHalfHeight = 5.0f;
 };

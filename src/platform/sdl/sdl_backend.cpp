@@ -254,6 +254,10 @@ void SdlBackend::ToggleFullscreen() {
     UpdateGameArea();
 }
 
+TextMetrics& SdlBackend::Metrics() {
+    return *impl_->text;
+}
+
 bool SdlBackend::IsFullscreen() const {
     return impl_->borderless || (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
@@ -319,7 +323,7 @@ void SdlBackend::HandleEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
-            quit_ = true;
+            if (!closeRequest_ || closeRequest_()) quit_ = true;
         } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                  e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
             UpdateGameArea();

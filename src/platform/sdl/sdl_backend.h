@@ -5,6 +5,7 @@
 // main Camera, and saves screenshots. SDL itself stays inside the .cpp files.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "platform/render_path.h"
 
 namespace qv {
+
+class TextMetrics;
 
 inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 inline constexpr const char* kDefaultBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -86,6 +89,11 @@ public:
     // F11: full screen on the window's display and back to the window's own place and size.
     void ToggleFullscreen();
     bool IsFullscreen() const;
+    // Asked when the window's close button is pressed: true lets the window close, false keeps it
+    // (the program asks the player first). Without a handler the window closes.
+    void SetCloseRequestHandler(std::function<bool()> handler) { closeRequest_ = std::move(handler); }
+    // The window's font measures, for checks that texts fit their boxes.
+    TextMetrics& Metrics();
     // Queues real window events, as if the user had done it (automated runs of the window).
     void PushMouse(float windowX, float windowY, bool down);
     // The same, at a point of the game area in screen pixels (origin bottom-left, as Input has it).
@@ -119,6 +127,7 @@ private:
     bool frameDrawn_ = false;
     bool repaintAll_ = true;
     bool quit_ = false;
+    std::function<bool()> closeRequest_;
 };
 
 }  // namespace qv

@@ -18,6 +18,8 @@ namespace qv {
 namespace {
 
 const Color kChosen = Color::Hex(0xFFD54A);
+// Room the brush's name needs beside the last buttons, in buttons.
+constexpr int kNameSlots = 5;
 
 // Shows the frame while its brush is the chosen one.
 class BrushFrame final : public Component {
@@ -36,12 +38,19 @@ protected:
 struct Entry {
     int id;
     std::string picture;
+    std::string name;
 };
 
+// What the palette calls a kind: the catalog's name, else its picture's.
+std::string NameOf(const GridObjectKind& k) {
+    return k.name.empty() ? k.picture : k.name;
+}
+
 std::vector<Entry> Entries(GameObjectsSet& catalog) {
-    std::vector<Entry> out{{kEraserBrush, ""}};
-    for (const auto& k : catalog.MainObjects()) out.push_back({k.id, k.picture});
-    for (const auto& k : catalog.OverlayObjects()) out.push_back({k.id, k.picture});
+    std::vector<Entry> out{{kEraserBrush, "", "eraser"}};
+    for (const auto& k : catalog.MainObjects()) out.push_back({k.id, k.picture, NameOf(k)});
+    for (const auto& k : catalog.OverlayObjects())
+        out.push_back({k.id, k.picture, NameOf(k) + " (on a bubble)"});
     return out;
 }
 
@@ -73,8 +82,26 @@ int BuildEditorPalette(Runtime& rt, GameObject& panel, LevelEditor& editor, Edit
             AddEditorButton(rt, frame.gameObject(), "", size, middle, choose, e.picture);
         }
     }
-    return static_cast<int>((entries.size() + static_cast<std::size_t>(s.perRow) - 1) /
-                            static_cast<std::size_t>(s.perRow));
+    // The chosen brush by name, beside the last buttons (or on a row of its own when they fill it).
+    const int count = static_cast<int>(entries.size());
+    int rows = (count + s.perRow - 1) / s.perRow;
+    int used = count - (rows - 1) * s.perRow;
+    if (s.perRow - used < kNameSlots) {
+        ++rows;
+        used = 0;
+    }
+    const float width = s.spacing * static_cast<float>(s.perRow - used) - 8.0f;
+    const float x = s.left - s.spacing * 0.5f + s.spacing * static_cast<float>(used) + 8.0f + width * 0.5f;
+    const float y = s.firstRowY - s.spacing * static_cast<float>(rows - 1);
+    AddEditorText(
+        rt, panel, "BrushName",
+        [session, entries] {
+            for (const Entry& e : entries)
+                if (e.id == session->Brush()) return "Brush: " + e.name;
+            return std::string("Brush: ?");
+        },
+        {width, s.spacing}, {x, y}, 24.0f);
+    return rows;
 }
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 #pragma once
 // The palette: the eraser and one button per bubble and overlay kind of the catalog, in catalog
-// order, wrapping into rows. The chosen brush wears a gold frame.
+// order, wrapping into rows. The chosen brush wears a gold frame and is named beside the buttons.
 
 #include "platform/math.h"
 

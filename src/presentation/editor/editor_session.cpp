@@ -202,18 +202,39 @@ bool EditorSession::SaveList() {
 }
 
 bool EditorSession::Save() {
-    LevelConstructSet* level = Level();
+    return SaveLevel(index_);
+}
+
+bool EditorSession::SaveLevel(int index) {
+    if (index < 0 || index >= LevelCount() || index >= static_cast<int>(doc_.levelPaths.size())) return false;
+    LevelConstructSet* level = Levels().GetLevelConstructSet(index).get();
     if (!level) return false;
-    std::vector<std::string> faults = SaveLevelFile(LevelPath(), *level, Catalog());
+    const std::string& path = doc_.levelPaths[static_cast<std::size_t>(index)];
+    std::vector<std::string> faults = SaveLevelFile(path, *level, Catalog());
     if (!faults.empty()) {
         std::string more = faults.size() > 1 ? " (and " + std::to_string(faults.size() - 1) + " more)" : "";
-        SetStatus("not saved: " + faults.front() + more);
+        SetStatus("level " + std::to_string(index + 1) + " not saved: " + faults.front() + more);
         return false;
     }
     onDisk_[level] = LevelSnapshot::Take(*level);
     if (listDirty_ && !SaveList()) return false;
-    SetStatus("saved " + fs::path(LevelPath()).filename().string());
+    SetStatus("saved " + fs::path(path).filename().string());
     return true;
+}
+
+bool EditorSession::HasUnsaved() const {
+    if (listDirty_) return true;
+    for (int i = 0; i < LevelCount(); ++i)
+        if (Unsaved(i)) return true;
+    return false;
+}
+
+bool EditorSession::SaveAll() {
+    bool all = true;
+    for (int i = 0; i < LevelCount(); ++i)
+        if (Unsaved(i)) all &= SaveLevel(i);
+    if (all && listDirty_) all = SaveList();
+    return all;
 }
 
 }  // namespace qv

@@ -57,6 +57,13 @@ public:
     // Writes the current level, and the list when levels were added or removed. A level that
     // would not load or not be playable is not written; the status line says why.
     bool Save();
+    // The same for one level of the list.
+    bool SaveLevel(int index);
+    // Every level with edits, and the list; false when any could not be written (the status says
+    // which and why).
+    bool SaveAll();
+    // Some level (or the list) holds edits its file does not.
+    bool HasUnsaved() const;
 
     // Whether level `index` differs from its file (a new level has none yet).
     bool Unsaved(int index) const;

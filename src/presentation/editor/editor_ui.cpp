@@ -32,7 +32,8 @@ Button& AddEditorButton(Runtime& rt, GameObject& parent, const std::string& labe
     if (!label.empty()) {
         auto* text = CreateUIElement(rt, "Label", g, size).gameObject().AddComponent<UIText>();
         text->text = label;
-        text->fontSize = size.y * 0.5f;
+        // Small enough for the longest label on the tool bar ("Remove") to stay inside its button.
+        text->fontSize = size.y * 0.42f;
         text->bold = true;
         text->wrap = false;
     }

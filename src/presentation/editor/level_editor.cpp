@@ -9,9 +9,15 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
+#include "platform/ui/button.h"
+#include "platform/ui/modal_layer.h"
+#include "platform/ui/ui_text.h"
 #include "presentation/editor/editor_session.h"
+#include "presentation/popups/gui_controller.h"
+#include "presentation/popups/warning_mess_controller.h"
 #include "presentation/touch/touch_pad.h"
 #include "presentation/touch/touch_pad_message_target.h"
+#include "presentation/ui/keyboard_shortcut.h"
 
 namespace qv {
 
@@ -277,10 +283,66 @@ void LevelEditor::TypeDescription(const Input& in) {
         EndDescription(false);
 }
 
+namespace {
+
+void Relabel(const Ref<Button>& button, const std::string& label) {
+    if (Button* b = button.Get())
+        if (UIText* t = b->gameObject().GetComponentInChildren<UIText>()) t->text = label;
+}
+
+}  // namespace
+
+void LevelEditor::AskToLeave() {
+    if (leaveQuestion_ || !onLeave) return;
+    GuiController* gui = GuiController::Instance();
+    if (!gui) {
+        Leave();
+        return;
+    }
+    Ref<LevelEditor> self(this);
+    auto stay = [] {};
+    auto leave = [self] {
+        if (self) self->Leave();
+    };
+    WarningMessController* question = nullptr;
+    if (session && session->HasUnsaved()) {
+        auto saveAndLeave = [self] {
+            // A level that cannot be written keeps the editor open, its status saying why.
+            if (self && self->session && self->session->SaveAll()) self->Leave();
+        };
+        question = gui->ShowMessageWithYesNoCloseButton(
+            "Unsaved changes", "Save before leaving? Leave keeps your edits in .unsaved files.", saveAndLeave,
+            stay, leave);
+        if (question) {
+            Relabel(question->yesButton, "Save");
+            Relabel(question->noButton, "Leave");
+        }
+    } else {
+        question = gui->ShowMessageWithYesCloseButton("Leave the editor?", "", leave, stay);
+        if (question) Relabel(question->yesButton, "Leave");
+    }
+    if (question) Relabel(question->cancelButton, "Stay");
+    leaveQuestion_ = Ref<Component>(question);
+}
+
+void LevelEditor::Leave() {
+    if (onLeave) onLeave();
+}
+
 void LevelEditor::Update() {
     const Input& in = GetRuntime().GetInput();
     if (editingDescription_) {
         TypeDescription(in);
+        return;
+    }
+    // A question in front (leaving) takes the keys; nothing is edited beneath it.
+    if (ModalLayerUp(GetRuntime())) {
+        for (Key key : {Key::Enter, Key::Escape})
+            if (in.GetKeyDown(key)) PressShortcut(GetRuntime(), key);
+        return;
+    }
+    if (in.GetKeyDown(Key::Escape)) {
+        AskToLeave();
         return;
     }
     if (in.GetKeyDown(Key::Z)) Undo();

@@ -3,8 +3,7 @@
 // Edit mode, paints the brush into the cells the pointer presses or drags over (the cells'
 // construction-mode notifications), and carries out the tool bar's and the mission fields' edits,
 // each recorded for undo. Keys: Z undo, Y redo, S save, Left/Right level, Up/Down and the wheel
-// scroll,
-// Enter test-play.
+// scroll, Enter test-play, Escape asks whether to leave the editor.
 
 #include <functional>
 #include <string>
@@ -30,6 +29,8 @@ public:
     TouchPad* touchPad = nullptr;
     // Starts a test-play of the edited level; unset, the play button does nothing.
     std::function<void()> onTestPlay;
+    // Leaves the editor (the program ends); unset, leaving is never offered.
+    std::function<void()> onLeave;
 
     // --- painting ---
     // A press starts a stroke: the level is recorded once for undo, then the cell is painted.
@@ -64,6 +65,13 @@ public:
     // Builds the board again from the level data (after anything but painting).
     void RebuildBoard();
 
+    // --- leaving ---
+    // Asks before leaving: with edits not yet written, whether to save them first (Save, Leave
+    // keeping them in ".unsaved" copies beside their files, Stay); else whether to leave at all.
+    // While the question is up it takes Enter and Escape. Nothing when it is already up.
+    void AskToLeave();
+    bool AskingToLeave() const { return static_cast<bool>(leaveQuestion_); }
+
 protected:
     void Start() override;
     void Update() override;
@@ -77,8 +85,11 @@ private:
     void TypeDescription(const Input& in);
     void EndDescription(bool keep);
 
+    void Leave();
+
     bool editingDescription_ = false;
     std::string descriptionDraft_;
+    Ref<Component> leaveQuestion_;
 
     bool stroking_ = false;
     Subscription pointerDown_;
