@@ -174,6 +174,10 @@ TEST_P(BlockerShot, TakesOnlyTheBlocker) {
     EXPECT_TRUE(Cell(4, 2)->IsEmpty()) << "the ball is not placed";
     const int left = static_cast<int>(grid->GetNotEmptyCells().size());
     EXPECT_EQ(left, behaviour == "BoosterFuncArmageddon" ? 0 : 12);
+    // Paid for what went: the blocker alone (10 + 15 at no combo), not the empty landing cell too.
+    if (behaviour != "BoosterFuncArmageddon") {
+        EXPECT_EQ(scoreAdded, 25);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boosters, BlockerShot,
@@ -181,6 +185,67 @@ INSTANTIATE_TEST_SUITE_P(Boosters, BlockerShot,
                                            "BoosterFuncLineburst", "BoosterFuncMulticolor", "BlastBallFunc",
                                            "RainbowBallFunc", "StraightBlastBallFunc", "HeavyBallFunc",
                                            "ThrowingBallFunc"));
+
+// A booster collects the area it showed, one cell too; where its area holds nothing it collects
+// nothing and goes back unspent.
+struct SmallAreaCase {
+    const char* what;
+    int booster;
+    std::vector<std::string> picture;
+    int row, col;  // the launcher stands under this cell and shoots straight up
+    int collected;
+    int score;
+    int countAfter;  // of the one owned
+};
+void PrintTo(const SmallAreaCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SmallBoosterArea : public BoostersFixture, public ::testing::WithParamInterface<SmallAreaCase> {};
+
+TEST_P(SmallBoosterArea, CollectsWhatItShowedAndCostsOnlyWhenItDoes) {
+    const SmallAreaCase& c = GetParam();
+    Build(10, 7, c.picture);
+    BoosterFunc::gridOverride = grid.get();
+    target = Pos(Cell(c.row, c.col));
+    MakeLauncher({target.x, -4}, grid.get());
+    BoostersSetupConfig config = NoCharacters();
+    config.catalog = catalog.get();
+    installed = InstallBoostersAndCharacter(rt, launcher, nullptr, config);
+    StartLauncher();
+    ShootBubble* ordinary = launcher->shootBubble();
+    Booster* b = Booster::Find(c.booster);
+    b->SetCount(1);
+    const int before = static_cast<int>(grid->GetNotEmptyCells().size());
+
+    ASSERT_TRUE(ActivateBoosterById(c.booster));
+    rt.Step(kFrame);
+    Aim(target + Vector2{0, -1});
+    ASSERT_TRUE(launcher->CanShoot());
+    EXPECT_EQ(launcher->ShootAreaLength(), c.collected) << "the highlighted area";
+    ShootUp();
+
+    EXPECT_EQ(before - static_cast<int>(grid->GetNotEmptyCells().size()), c.collected);
+    EXPECT_EQ(scoreAdded, c.score);
+    EXPECT_EQ(b->Count(), c.countAfter);
+    EXPECT_EQ(launcher->shootBubble(), ordinary) << "the ordinary bubble is back either way";
+}
+
+const std::vector<std::string> kOneBelow = {". . .", ". .", "r g b r g b r", " . . g . . ."};
+const std::vector<std::string> kCeilingRow = {". . .", ". .", "r g b r g b r"};
+const std::vector<std::string> kCeilingGap = {". . .", ". .", "r g b . g b r"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Boosters, SmallBoosterArea,
+    ::testing::Values(SmallAreaCase{"a row of one bubble", kLineId, kOneBelow, 3, 2, 1, 25, 0},
+                      SmallAreaCase{"a column of one bubble", kFireballId, kCeilingRow, 2, 3, 1, 25, 0},
+                      SmallAreaCase{"a column with nothing in it", kFireballId, kCeilingGap, 2, 3, 0, 0, 1}),
+    [](const ::testing::TestParamInfo<SmallAreaCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 // Every behaviour, loaded as the launcher's ball, shot up into the field.
 class EveryBehaviourShot : public BoostersFixture, public ::testing::WithParamInterface<const char*> {

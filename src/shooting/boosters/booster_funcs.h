@@ -30,6 +30,7 @@ public:
     void PrepareFromHiddenBubble();
     // The shot is that bubble's shot: it does not come back to the launcher afterwards.
     bool SpendsHiddenBubble() const override { return true; }
+    bool MatchesLikeABubble() const override { return true; }
 
 protected:
     void Start() override { PrepareFromHiddenBubble(); }

@@ -177,7 +177,14 @@ BoostersAndCharacter InstallBoostersAndCharacter(Runtime& rt, BubblesShooter* sh
         });
         link->links.push_back({b, b->ID(), a, d});
     }
-    shooter->ShootEvent.Add([] { Booster::ApplyToGridBS(); });
+    shooter->ShootEvent.Add([launcher] {
+        // A booster shot where its area holds nothing collects nothing: it goes back unspent.
+        if (launcher && !launcher->ShotTakesEffect()) {
+            if (Booster* active = Booster::ActiveBooster()) active->DeActivateBooster();
+            return;
+        }
+        Booster::ApplyToGridBS();
+    });
     shooter->DeActivateActiveBooster = [] {
         if (Booster* active = Booster::ActiveBooster()) active->DeActivateBooster();
     };

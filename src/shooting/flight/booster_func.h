@@ -32,6 +32,9 @@ public:
     virtual bool CanApply(GridCell* gCell);
     // Shooting this ball uses up the ordinary bubble it stands in for, instead of handing it back.
     virtual bool SpendsHiddenBubble() const { return false; }
+    // The area is a same-colour group, which bursts only from two bubbles on, as a bubble's does;
+    // any other area is collected whatever its size.
+    virtual bool MatchesLikeABubble() const { return false; }
 
     // The ball's own picture and circle, looked up on first use.
     SpriteRenderer* SRenderer() const;

@@ -147,18 +147,31 @@ int BubblesShooter::ShootScore() const {
     return ShotScore::ShootScore(ShootAreaLength(), minBubbleScore, goodShoots);
 }
 
+bool BubblesShooter::ShotTakesEffect() const {
+    // A bubble (or a ball matching like one) sticks where it cannot burst.
+    if (smallestCollect_ > 1) return true;
+    return shootGridCellsArea_ && shootGridCellsArea_->Length() > 0;
+}
+
 void BubblesShooter::ShootCollect(Continuation completeCallBack) {
-    if (shootGridCellsArea_ && shootGridCellsArea_->Length() > 1) {
+    // A booster's area is collected as it was highlighted, a single cell too; a same-colour group
+    // needs two bubbles besides the shot one.
+    if (shootGridCellsArea_ && shootGridCellsArea_->Length() >= smallestCollect_) {
         if (debug) Log::Debug("shoot collect");
         if (isMatchIdArea) GameEvents::MatchCollectByIdEvent.Invoke(sbID, *shootGridCellsArea_);
         CollectArea(*shootGridCellsArea_, std::move(completeCallBack));
         return;
     }
     if (shootGridCellsArea_ && matchBlocker_) {
-        if (debug) Log::Debug("machblocker collect ");
-        shootGridCellsArea_->Add(freeTargetGridCell_.Get());
-        CollectArea(*shootGridCellsArea_, std::move(completeCallBack));
-        return;
+        // The bubble placed in the landing cell goes with the blocker and is paid for; an empty
+        // landing cell is not.
+        GridCell* landing = freeTargetGridCell_.Get();
+        if (landing && !landing->IsEmpty()) shootGridCellsArea_->Add(landing);
+        if (shootGridCellsArea_->Length() > 0) {
+            if (debug) Log::Debug("machblocker collect ");
+            CollectArea(*shootGridCellsArea_, std::move(completeCallBack));
+            return;
+        }
     }
     goodShoots = 0;
     if (debug) Log::Debug("empty shoot collect ");

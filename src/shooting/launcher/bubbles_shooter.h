@@ -130,6 +130,8 @@ public:
     int SbID() const { return sbID; }
     int MinBubbleScore() const { return minBubbleScore; }
     int ShootAreaLength() const;
+    // The aimed shot changes the board: a bubble sticks or bursts, a booster's area holds cells.
+    bool ShotTakesEffect() const;
     int AdditScore() const;
     int ShootScore() const;
     float ShootColliderScale() const { return colliderScale; }
@@ -204,6 +206,8 @@ private:
     Vector3 scale{1.0f, 1.0f, 1.0f};
     Vector3 nextScale{1.0f, 1.0f, 1.0f};
     bool isMatchIdArea = false;
+    // Fewest cells the aimed area collects: 2 for a same-colour group, 1 for a booster's area.
+    int smallestCollect_ = 2;
     int sbID = 0;
     Ref<GridCell> matchBlocker_;
     std::unique_ptr<PolyLine> swapPath;

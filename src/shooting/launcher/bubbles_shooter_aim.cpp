@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/sprite_renderer.h"
+#include "shooting/flight/booster_func.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/aim_cone.h"
 #include "shooting/launcher/bubbles_shooter.h"
@@ -146,6 +147,8 @@ void BubblesShooter::SetShootTargets(GridCell* newHitGCell, Vector2 hitPoint, Sh
         freeTargetGridCell_ = free;
         matchBlocker_ = free ? free->MatchBlocked() : nullptr;
         isMatchIdArea = false;
+        const BoosterFunc* behaviour = sB ? sB->Booster() : nullptr;
+        smallestCollect_ = behaviour && !behaviour->MatchesLikeABubble() ? 1 : 2;
         const MatchGrid* g = Grid();
         if (sB && g) shootGridCellsArea_ = sB->GetShootArea(newHitGCell, free, *g, isMatchIdArea);
         if (debug) Log::Debug("shoot area length: ", ShootAreaLength());
