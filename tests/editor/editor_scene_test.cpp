@@ -16,11 +16,12 @@
 #include "presentation/editor/editor_session.h"
 #include "presentation/editor/level_editor.h"
 #include "scenes/editor_scene.h"
+#include "tests/support/frame.h"
 
 namespace qv {
 namespace {
 
-constexpr float kFrame = 1.0f / 35.0f;
+using test::kFrame;
 using Cells = std::map<std::pair<int, int>, std::vector<GridObjectState>>;
 
 Cells ByCell(const std::vector<GCellObects>& records) {

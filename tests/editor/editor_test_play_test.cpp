@@ -18,11 +18,12 @@
 #include "presentation/shell/back_button.h"
 #include "scenes/editor_scene.h"
 #include "scenes/game_scenes.h"
+#include "tests/support/frame.h"
 
 namespace qv {
 namespace {
 
-constexpr float kFrame = 1.0f / 35.0f;
+using test::kFrame;
 
 class EditorTestPlay : public test::EditorFolder {
 protected:

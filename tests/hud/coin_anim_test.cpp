@@ -11,11 +11,12 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "presentation/hud/p_slider.h"
+#include "tests/support/frame.h"
 
 namespace qv::hudtest {
 namespace {
 
-constexpr float kFrame = 1.0f / 35.0f;
+using test::kFrame;
 
 class CoinAnimTest : public ::testing::Test {
 protected:

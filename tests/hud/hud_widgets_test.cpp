@@ -20,11 +20,12 @@
 #include "presentation/hud/gui_slider.h"
 #include "presentation/hud/header_gui_controller.h"
 #include "presentation/hud/p_slider.h"
+#include "tests/support/frame.h"
 
 namespace qv::hudtest {
 namespace {
 
-constexpr float kFrame = 1.0f / 35.0f;
+using test::kFrame;
 
 class HudWidgets : public ::testing::Test {
 protected:

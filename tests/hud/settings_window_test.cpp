@@ -11,11 +11,12 @@
 #include "platform/ui/toggle.h"
 #include "presentation/sound/sound_master.h"
 #include "recording_audio.h"
+#include "tests/support/frame.h"
 
 namespace qv::hudtest {
 namespace {
 
-constexpr float kFrame = 1.0f / 35.0f;
+using test::kFrame;
 
 template <class T>
 T* Control(GameObject& window, const std::string& name) {

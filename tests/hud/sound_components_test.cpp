@@ -16,11 +16,12 @@
 #include "presentation/sound/sound_master_setup.h"
 #include "presentation/sound/volume_controller.h"
 #include "recording_audio.h"
+#include "tests/support/frame.h"
 
 namespace qv::hudtest {
 namespace {
 
-constexpr float kFrame = 1.0f / 35.0f;
+using test::kFrame;
 
 class SoundComponents : public ::testing::Test {
 protected:

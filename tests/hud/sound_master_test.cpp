@@ -12,11 +12,12 @@
 #include "presentation/sound/sound_gui_controller.h"
 #include "presentation/sound/sound_source.h"
 #include "recording_audio.h"
+#include "tests/support/frame.h"
 
 namespace qv::hudtest {
 namespace {
 
-constexpr float kFrame = 1.0f / 35.0f;
+using test::kFrame;
 
 class SoundTest : public ::testing::Test {
 protected:

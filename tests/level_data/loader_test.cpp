@@ -6,18 +6,8 @@
 namespace qv {
 namespace {
 
-std::shared_ptr<GameObjectsSet> Catalog() {
-    auto c = ParseCatalog(test::kCatalog, "catalog.json");
-    EXPECT_TRUE(c.ok()) << c.error();
-    return c.value();
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
+using test::Catalog;
+using test::Replace;
 
 TEST(LevelLoader, ReadsTheFieldsOfAGoodLevel) {
     auto catalog = Catalog();

@@ -7,9 +7,8 @@
 namespace qv {
 namespace {
 
-std::shared_ptr<GameObjectsSet> Catalog() {
-    return ParseCatalog(test::kCatalog, "catalog.json").value();
-}
+using test::Catalog;
+using test::Replace;
 
 std::vector<std::string> Check(const std::string& levelText) {
     auto catalog = Catalog();
@@ -17,13 +16,6 @@ std::vector<std::string> Check(const std::string& levelText) {
     EXPECT_TRUE(level.ok()) << level.error();
     if (!level) return {"(not loaded)"};
     return CheckPlayable(*level.value(), *catalog);
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
 }
 
 using Faults = std::vector<std::string>;

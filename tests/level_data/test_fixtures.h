@@ -1,7 +1,12 @@
 #pragma once
 // A tiny catalog and level shared by the loader and playability tests.
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
+
+#include "levelplay/data/level_loader.h"
 
 namespace qv::test {
 
@@ -38,5 +43,19 @@ inline const std::string kLevel = R"({
     {"row": 3, "column": 1, "gridObjects": [{"id": 11}, {"id": 100001, "hits": 0}]}
   ]
 })";
+
+inline std::shared_ptr<GameObjectsSet> Catalog() {
+    auto c = ParseCatalog(kCatalog, "catalog.json");
+    EXPECT_TRUE(c.ok()) << c.error();
+    return c.value();
+}
+
+// The text with the first occurrence of from replaced (a failure when there is none).
+inline std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
 
 }  // namespace qv::test

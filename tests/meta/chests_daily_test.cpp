@@ -12,7 +12,7 @@ namespace {
 using meta_testing::At;
 using meta_testing::MetaTest;
 
-constexpr double kHour = 3600.0;
+using meta_testing::kHour;
 
 class ChestsTest : public MetaTest {};
 

@@ -19,6 +19,8 @@
 
 namespace qv::meta_testing {
 
+inline constexpr double kHour = 3600.0;
+
 inline LocalDateTime At(int year, int month, int day, int hour, int minute = 0, int second = 0) {
     return LocalDateTime::FromFields({year, month, day, hour, minute, second, 0});
 }

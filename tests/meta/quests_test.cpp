@@ -14,7 +14,7 @@ namespace {
 
 using meta_testing::MetaTest;
 
-constexpr double kHour = 3600.0;
+using meta_testing::kHour;
 
 // Group g (0-based) holds quests 100g+1 .. 100g+3, each counting object 10+g up to 3.
 std::vector<QuestGroupDefinition> Groups(int groupCount, int perGroup = 3) {

@@ -4,11 +4,12 @@
 
 #include "platform/physics2d.h"
 #include "platform/runtime.h"
+#include "tests/support/frame.h"
 
 namespace qv {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kPhysicsFrame;
 
 class PhysicsBodyTest : public ::testing::Test {
 protected:
@@ -22,7 +23,7 @@ protected:
         GameObject& g = rt.CreateObject("floor");
         g.AddComponent<EdgeCollider2D>()->points = {{-20, y}, {20, y}};
     }
-    void Run(float seconds, float frame = kFrame) {
+    void Run(float seconds, float frame = kPhysicsFrame) {
         for (float t = 0; t < seconds - 1e-6f; t += frame) rt.Step(frame);
     }
     Runtime rt;
@@ -80,7 +81,7 @@ TEST_F(PhysicsBodyTest, BouncesOffAnEdgeWithTheMaterialsBounciness) {
 
     float lowest = 0.0f, speedDown = 0.0f, speedUp = 0.0f;
     for (int i = 0; i < 90; ++i) {
-        rt.Step(kFrame);
+        rt.Step(kPhysicsFrame);
         float vy = rb->Velocity().y;
         speedDown = std::min(speedDown, vy);
         if (speedDown < -1.0f) speedUp = std::max(speedUp, vy);
@@ -105,8 +106,8 @@ TEST_F(PhysicsBodyTest, ImpulseChangesVelocityByImpulseOverMass) {
     EXPECT_NEAR(rb->Velocity().x, 4.0f, 1e-4f);
     rb->SetVelocity({0, 0});
     rb->AddForce({2.0f, 0.0f});  // a force: a = F / m over the steps it acts
-    rt.Step(kFrame);
-    EXPECT_NEAR(rb->Velocity().x, 1.0f * kFrame, 1e-4f);
+    rt.Step(kPhysicsFrame);
+    EXPECT_NEAR(rb->Velocity().x, 1.0f * kPhysicsFrame, 1e-4f);
 }
 
 TEST_F(PhysicsBodyTest, BodyAddedToAnExistingColliderTakesItAlong) {
@@ -159,9 +160,9 @@ TEST_F(PhysicsBodyTest, MovingABodysObjectByHandTeleportsIt) {
     GameObject& g = Bubble({0, 0});
     auto* rb = g.AddComponent<Rigidbody2D>();
     rb->gravityScale = 0.0f;
-    rt.Step(kFrame);
+    rt.Step(kPhysicsFrame);
     g.SetPosition({5, 5, 0});
-    rt.Step(kFrame);
+    rt.Step(kPhysicsFrame);
     EXPECT_NEAR(rb->Position().x, 5.0f, 1e-5f);
     EXPECT_NEAR(g.Position().y, 5.0f, 1e-5f);
 }
@@ -171,7 +172,7 @@ TEST_F(PhysicsBodyTest, KinematicBodyMovesByItsVelocityOnly) {
     GameObject& g = Bubble({0, 0});
     auto* rb = g.AddComponent<Rigidbody2D>();
     rb->bodyType = RigidbodyType2D::Kinematic;
-    rt.Step(kFrame);
+    rt.Step(kPhysicsFrame);
     rb->SetVelocity({0.0f, -1.0f});
     Run(1.0f);
     EXPECT_NEAR(g.Position().y, -1.0f, 0.02f) << "no gravity, no floor in its way";

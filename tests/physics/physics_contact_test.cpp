@@ -5,11 +5,12 @@
 
 #include "platform/physics2d.h"
 #include "platform/runtime.h"
+#include "tests/support/frame.h"
 
 namespace qv {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kPhysicsFrame;
 
 class Catcher : public Component, public ContactListener2D {
 public:
@@ -65,7 +66,7 @@ protected:
 TEST_F(PhysicsContactTest, TriggerEnterIsDeliveredOnceAfterTheStep) {
     Catcher* catcher = BottomCatcher(-3.0f);
     Falling("bubble", {0, 0});
-    for (int i = 0; i < 120; ++i) rt.Step(kFrame);
+    for (int i = 0; i < 120; ++i) rt.Step(kPhysicsFrame);
     EXPECT_EQ(Count(*catcher, "trigger+bubble"), 1);
     EXPECT_EQ(Count(*catcher, "trigger-bubble"), 1) << "it falls through and leaves";
     EXPECT_GT(Count(*catcher, "trigger=bubble"), 0);
@@ -80,7 +81,7 @@ TEST_F(PhysicsContactTest, BothSidesHearAboutASolidCollision) {
     auto* floorListener = floor.AddComponent<Catcher>();
     GameObject& ball = Falling("ball", {0.0f, 0});
     auto* ballListener = ball.AddComponent<Catcher>();
-    for (int i = 0; i < 60; ++i) rt.Step(kFrame);
+    for (int i = 0; i < 60; ++i) rt.Step(kPhysicsFrame);
     EXPECT_EQ(Count(*floorListener, "collision+ball"), 1) << "resting across two segments is one contact";
     EXPECT_EQ(Count(*ballListener, "collision+floor"), 1);
     EXPECT_NEAR(ballListener->lastNormal.y, 1.0f, 1e-3f) << "points from the floor to the ball";
@@ -103,7 +104,7 @@ TEST_F(PhysicsContactTest, ColliderDestroyedBeforeDeliveryIsNeverReported) {
         }
     };
     catcher->gameObject().AddComponent<Sweeper>();
-    for (int i = 0; i < 60; ++i) rt.Step(kFrame);
+    for (int i = 0; i < 60; ++i) rt.Step(kPhysicsFrame);
     int enters = 0;
     for (const std::string& entry : catcher->log) enters += entry.rfind("trigger+", 0) == 0;
     EXPECT_EQ(enters, 1);
@@ -111,11 +112,11 @@ TEST_F(PhysicsContactTest, ColliderDestroyedBeforeDeliveryIsNeverReported) {
     // An exit queued by deactivation outside the step, then the object destroyed before the next one.
     GameObject& inside = Falling("inside", {0, -1});
     inside.GetComponent<Rigidbody2D>()->gravityScale = 0.0f;
-    rt.Step(kFrame);
+    rt.Step(kPhysicsFrame);
     ASSERT_EQ(Count(*catcher, "trigger+inside"), 1);
     inside.SetActive(false);
     rt.DestroyImmediate(&inside);
-    rt.Step(kFrame);
+    rt.Step(kPhysicsFrame);
     EXPECT_EQ(Count(*catcher, "trigger-inside"), 0);
 }
 
@@ -126,7 +127,7 @@ TEST_F(PhysicsContactTest, HandlerDestroyingTheOtherColliderIsSafe) {
     Falling("x", {-1, 0});
     Falling("y", {1, 0});
     auto* listenerOnY = rt.Find("y")->AddComponent<Catcher>();
-    for (int i = 0; i < 60; ++i) rt.Step(kFrame);
+    for (int i = 0; i < 60; ++i) rt.Step(kPhysicsFrame);
     EXPECT_EQ(Count(*catcher, "trigger+x"), 1);
     EXPECT_EQ(Count(*catcher, "trigger+y"), 1);
     EXPECT_EQ(Count(*catcher, "trigger-x") + Count(*catcher, "trigger-y"), 0)
@@ -143,7 +144,7 @@ TEST_F(PhysicsContactTest, ListenersOnTheBodysObjectHearTheirChildrensContacts) 
     child.AddComponent<CircleCollider2D>()->radius = 0.25f;
     auto* childListener = child.AddComponent<Catcher>();
     root.AddComponent<Rigidbody2D>();
-    for (int i = 0; i < 60; ++i) rt.Step(kFrame);
+    for (int i = 0; i < 60; ++i) rt.Step(kPhysicsFrame);
     EXPECT_EQ(Count(*catcher, "trigger+child"), 1);
     EXPECT_EQ(Count(*childListener, "trigger+catcher"), 1);
     EXPECT_EQ(Count(*rootListener, "trigger+catcher"), 1);
@@ -153,7 +154,7 @@ TEST_F(PhysicsContactTest, DeactivatedListenerHearsNothing) {
     Catcher* catcher = BottomCatcher(-1.0f);
     Falling("bubble", {0, 0});
     catcher->SetEnabled(false);
-    for (int i = 0; i < 60; ++i) rt.Step(kFrame);
+    for (int i = 0; i < 60; ++i) rt.Step(kPhysicsFrame);
     EXPECT_TRUE(catcher->log.empty());
 }
 
@@ -179,7 +180,7 @@ TEST_F(PhysicsContactTest, KinematicTriggerMovedByHandMeetsStaticColliders) {
 
     for (int i = 0; i <= 40; ++i) {
         shot.SetPosition({i * 0.1f, 0, 0});
-        rt.Step(kFrame);
+        rt.Step(kPhysicsFrame);
     }
     EXPECT_EQ(Count(*shotListener, "trigger+cell"), 1);
     EXPECT_EQ(Count(*shotListener, "trigger-cell"), 1);
@@ -191,7 +192,7 @@ TEST_F(PhysicsContactTest, KinematicTriggerMovedByHandMeetsStaticColliders) {
     shotListener->log.clear();
     for (int i = 40; i >= 0; --i) {
         shot.SetPosition({i * 0.1f, 0, 0});
-        rt.Step(kFrame);
+        rt.Step(kPhysicsFrame);
     }
     EXPECT_TRUE(shotListener->log.empty());
 }

@@ -9,13 +9,14 @@
 #include "progression/profile/match_player.h"
 #include "tests/progression/progression_fixture.h"
 #include "tests/services/scripted_ads.h"
+#include "tests/support/frame.h"
 
 namespace qv {
 namespace {
 
 using testing_services::ScriptedAdsNetwork;
 
-constexpr float kFrame = 1.0f / 35.0f;
+using test::kFrame;
 
 class AdComponentsTest : public ::testing::Test {
 protected:

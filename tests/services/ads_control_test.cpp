@@ -4,13 +4,14 @@
 
 #include "platform/runtime.h"
 #include "tests/services/scripted_ads.h"
+#include "tests/support/frame.h"
 
 namespace qv {
 namespace {
 
 using testing_services::ScriptedAdsNetwork;
 
-constexpr float kFrame = 1.0f / 35.0f;
+using test::kFrame;
 
 class AdsControlTest : public ::testing::Test {
 protected:

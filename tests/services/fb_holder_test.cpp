@@ -5,11 +5,12 @@
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/social.h"
+#include "tests/support/frame.h"
 
 namespace qv {
 namespace {
 
-constexpr float kFrame = 1.0f / 35.0f;
+using test::kFrame;
 
 // A social network that answers at once, as the test scripts it.
 class ScriptedSocial final : public ISocialProvider {

@@ -4,11 +4,12 @@
 #include "presentation/services/ads_control.h"
 #include "presentation/services/local_ad_screen.h"
 #include "presentation/services/local_ads_provider.h"
+#include "tests/support/frame.h"
 
 namespace qv {
 namespace {
 
-constexpr float kFrame = 1.0f / 35.0f;
+using test::kFrame;
 
 class LocalAdsTest : public ::testing::Test {
 protected:

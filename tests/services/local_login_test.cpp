@@ -13,11 +13,12 @@
 #include "presentation/services/services_setup.h"
 #include "progression/profile/match_player.h"
 #include "tests/progression/progression_fixture.h"
+#include "tests/support/frame.h"
 
 namespace qv {
 namespace {
 
-constexpr float kFrame = 1.0f / 35.0f;
+using test::kFrame;
 
 class LocalLoginTest : public ::testing::Test {
 protected:

@@ -23,9 +23,9 @@ TEST(ServiceFlags, BadValuesExitWithStatusTwoAndNameTheFlag) {
         {{"--ads"}, "--ads needs a value"},
     };
     for (const Case& c : cases) {
-        testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStderr();
         const int status = AppMain(c.args);
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, 2) << c.args[0];
         EXPECT_NE(err.find(c.stderrPart), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;

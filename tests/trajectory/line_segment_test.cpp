@@ -4,14 +4,12 @@
 
 #include "shooting/trajectory/line_segment.h"
 #include "shooting/trajectory/segments_intersection.h"
+#include "tests/support/expect_near.h"
 
 namespace qv {
 namespace {
 
-void ExpectNear(Vector2 actual, Vector2 expected, float tol = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-}
+using test::ExpectNear;
 
 TEST(LineSegmentClassify, PositionsAroundAHorizontalSegment) {
     const LineSegment s({0, 0}, {2, 0});

@@ -4,14 +4,12 @@
 
 #include "shooting/trajectory/poly_line.h"
 #include "shooting/trajectory/proc_curve.h"
+#include "tests/support/expect_near.h"
 
 namespace qv {
 namespace {
 
-void ExpectNear(Vector2 actual, Vector2 expected, float tol = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-}
+using test::ExpectNear;
 
 PolyLine Hook() {
     return PolyLine(std::vector<Vector2>{{0, 0}, {3, 0}, {3, 4}});

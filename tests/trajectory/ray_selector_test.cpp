@@ -6,6 +6,7 @@
 #include "platform/physics2d.h"
 #include "platform/runtime.h"
 #include "shooting/trajectory/multi_ray_selector.h"
+#include "tests/support/expect_near.h"
 
 namespace qv {
 namespace {
@@ -14,10 +15,7 @@ namespace {
 class Ball final : public Component {};
 class Ceiling final : public Component {};
 
-void ExpectNear(Vector2 actual, Vector2 expected, float tol = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-}
+using test::ExpectNear;
 
 class RaySelectorTest : public ::testing::Test {
 protected:
