@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled) {
         GetRuntime().RunAwakeAndEnable(this);
     } else if (enabledCalled_) {
+        CurrentRuntimeScope current(GetRuntime());
         enabledCalled_ = false;
         OnDisable();
     }

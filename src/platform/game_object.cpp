@@ -33,6 +33,7 @@ void GameObject::PropagateActive(bool wasActive) {
         if (now) {
             runtime_->RunAwakeAndEnable(c);
         } else if (c->enabledCalled_) {
+            CurrentRuntimeScope current(*runtime_);
             c->enabledCalled_ = false;
             c->OnDisable();
         }

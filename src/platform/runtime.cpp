@@ -11,8 +11,15 @@
 namespace qv {
 
 namespace {
-Runtime* gCurrent = nullptr;
-}
+// The runtimes alive on this thread, oldest first, and the one whose code runs now (see Current).
+thread_local std::vector<Runtime*> tLive;
+thread_local Runtime* tRunning = nullptr;
+
+bool IsLive(const Runtime* rt) { return std::find(tLive.begin(), tLive.end(), rt) != tLive.end(); }
+}  // namespace
+
+CurrentRuntimeScope::CurrentRuntimeScope(Runtime& rt) : previous_(tRunning) { tRunning = &rt; }
+CurrentRuntimeScope::~CurrentRuntimeScope() { tRunning = previous_; }
 
 struct Runtime::RoutineEntry {
     RoutineHandle id = 0;
@@ -23,12 +30,18 @@ struct Runtime::RoutineEntry {
     bool running = false;
 };
 
-Runtime::Runtime() : previous_(gCurrent) {
-    gCurrent = this;
+Runtime::Runtime() {
+    tLive.push_back(this);
     clock_.UseSystemTime();
 }
 
 Runtime::~Runtime() {
+    TearDownAll();
+    std::erase(tLive, this);
+}
+
+void Runtime::TearDownAll() {
+    CurrentRuntimeScope current(*this);
     tearingDown_ = true;
     // Tear down in reverse creation order so OnDestroy still sees the other managers.
     while (!roots_.empty()) {
@@ -45,15 +58,20 @@ Runtime::~Runtime() {
     routines_.clear();
     graveyard_.clear();
     componentGraveyard_.clear();
-    if (gCurrent == this) gCurrent = previous_;
+    services_.Clear();
 }
 
 Runtime& Runtime::Current() {
-    if (!gCurrent) throw std::logic_error("no runtime is running");
-    return *gCurrent;
+    Runtime* rt = CurrentOrNull();
+    if (!rt) throw std::logic_error("no runtime is running");
+    return *rt;
 }
 
-Runtime* Runtime::CurrentOrNull() { return gCurrent; }
+Runtime* Runtime::CurrentOrNull() {
+    // A scope outlived by its runtime (destroyed during its own frame) must not hand it out.
+    if (tRunning && IsLive(tRunning)) return tRunning;
+    return tLive.empty() ? nullptr : tLive.back();
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -121,6 +139,7 @@ void Runtime::TearDown(GameObject* obj) {
 }
 
 void Runtime::TearDownComponent(Component* c) {
+    CurrentRuntimeScope current(*this);
     c->destroying_ = true;
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
@@ -172,6 +191,7 @@ GameObject* Runtime::Find(const std::string& name) const {
 void Runtime::RegisterComponent(Component* c) { components_.push_back(c); }
 
 void Runtime::RunAwakeAndEnable(Component* c) {
+    CurrentRuntimeScope current(*this);
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
@@ -323,6 +343,7 @@ void Runtime::RunRoutines(bool endOfFrame) {
 // ---------------------------------------------------------------- frame
 
 void Runtime::Step(float unscaledDt) {
+    CurrentRuntimeScope current(*this);
     float dt = std::clamp(unscaledDt, 0.0f, time_.maximumDeltaTime);
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
@@ -408,6 +429,7 @@ std::shared_ptr<AsyncSceneLoad> Runtime::LoadSceneAsync(int buildIndex) {
 }
 
 void Runtime::LoadSceneNow(int buildIndex) {
+    CurrentRuntimeScope current(*this);
     pendingScene_ = buildIndex;
     ApplyPendingScene();
 }

@@ -19,6 +19,7 @@
 #include "platform/routine.h"
 #include "platform/scene_registry.h"
 #include "platform/screen.h"
+#include "platform/service_registry.h"
 #include "platform/time_state.h"
 
 namespace qv {
@@ -32,7 +33,9 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The runtime the static facades (Time, PlayerPrefs, Rnd, ...) talk to: the newest one alive.
+    // The runtime the static facades (Time, PlayerPrefs, Rnd, ...) and the services' Instance()
+    // talk to: while a runtime runs a frame, builds a scene or calls a component's Awake, OnEnable,
+    // OnDisable or OnDestroy, that runtime; otherwise the newest one alive. Never a destroyed one.
     static Runtime& Current();
     static Runtime* CurrentOrNull();
 
@@ -81,6 +84,17 @@ public:
     std::size_t RoutineCount() const;
 
     // --- services ---
+    // This runtime's services by type (see ServiceRegistry), emptied when the runtime goes.
+    template <class T>
+    void Set(T* service) {
+        services_.Set<T>(service);
+    }
+    template <class T>
+    T* Find() const {
+        return services_.Find<T>();
+    }
+    ServiceRegistry& Services() { return services_; }
+
     TimeState& GetTime() { return time_; }
     const TimeState& GetTime() const { return time_; }
     WallClock& Clock() { return clock_; }
@@ -114,6 +128,7 @@ private:
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(RoutineEntry& e);
     void FlushDestroyed();
+    void TearDownAll();
     void TearDown(GameObject* obj);
     void TearDownComponent(Component* c);
     void DetachToGraveyard(GameObject* obj);
@@ -149,8 +164,27 @@ private:
     std::function<void()> renderHook_;
     bool quitRequested_ = false;
     bool tearingDown_ = false;
-    Runtime* previous_ = nullptr;
+    ServiceRegistry services_;
 };
+
+// While alive, makes rt the current runtime (see Runtime::Current), then restores the previous one.
+class CurrentRuntimeScope {
+public:
+    explicit CurrentRuntimeScope(Runtime& rt);
+    ~CurrentRuntimeScope();
+    CurrentRuntimeScope(const CurrentRuntimeScope&) = delete;
+    CurrentRuntimeScope& operator=(const CurrentRuntimeScope&) = delete;
+
+private:
+    Runtime* previous_;
+};
+
+// The T of the current runtime, or nullptr (also when no runtime is alive).
+template <class T>
+T* CurrentService() {
+    Runtime* rt = Runtime::CurrentOrNull();
+    return rt ? rt->Find<T>() : nullptr;
+}
 
 template <class T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {

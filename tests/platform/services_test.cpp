@@ -1,0 +1,127 @@
+// Services found through their runtime, and the current runtime the static facades talk to.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "platform/time_state.h"
+
+namespace qv {
+namespace {
+
+class Manager : public Component {};
+struct Settings {
+    int value = 0;
+};
+
+// Records which runtime's service and time its callbacks saw.
+class Witness : public Component {
+public:
+    Witness(std::vector<const Manager*>& s, std::vector<float>& t) : seen(&s), times(&t) {}
+    std::vector<const Manager*>* seen;
+    std::vector<float>* times;
+
+protected:
+    void Awake() override { seen->push_back(CurrentService<Manager>()); }
+    void Update() override { times->push_back(Time::deltaTime()); }
+    void OnDestroy() override { seen->push_back(CurrentService<Manager>()); }
+};
+
+TEST(Services, EachRuntimeFindsOnlyItsOwn) {
+    Runtime a, b;
+    Manager* ma = a.CreateObject("m").AddComponent<Manager>();
+    a.Set<Manager>(ma);
+    EXPECT_EQ(a.Find<Manager>(), ma);
+    EXPECT_EQ(b.Find<Manager>(), nullptr);
+    b.Services().SetOwned(std::make_shared<Settings>(Settings{7}));
+    EXPECT_EQ(b.Find<Settings>()->value, 7);
+    EXPECT_EQ(a.Find<Settings>(), nullptr);
+}
+
+TEST(Services, ADestroyedComponentReadsAsNoneAndOnlyTheRegisteredOneUnregisters) {
+    Runtime rt;
+    GameObject& g = rt.CreateObject("m");
+    Manager* first = g.AddComponent<Manager>();
+    Manager* second = rt.CreateObject("m2").AddComponent<Manager>();
+    EXPECT_TRUE(rt.Services().Claim(first));
+    EXPECT_FALSE(rt.Services().Claim(second)) << "the newcomer is the second copy";
+    rt.Services().Release(second);
+    EXPECT_EQ(rt.Find<Manager>(), first) << "a copy that was never registered unregisters nothing";
+    rt.DestroyImmediate(&g);
+    EXPECT_EQ(rt.Find<Manager>(), nullptr);
+    EXPECT_TRUE(rt.Services().Claim(second));
+    EXPECT_EQ(rt.Find<Manager>(), second);
+}
+
+// Runtimes made and destroyed in every order: the facades reach the newest runtime still alive,
+// and nothing once none is (run under the sanitizer build too: a stale one would be freed memory).
+TEST(Services, TheCurrentRuntimeIsNeverADestroyedOne) {
+    struct Case {
+        const char* what;
+        std::vector<int> destroyOrder;  // of runtimes 0, 1, 2 made in that order
+    };
+    const Case cases[] = {
+        {"newest first", {2, 1, 0}},
+        {"oldest first", {0, 1, 2}},
+        {"middle first", {1, 0, 2}},
+        {"oldest, then newest", {0, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::unique_ptr<Runtime>> rts;
+        for (int i = 0; i < 3; ++i) {
+            rts.push_back(std::make_unique<Runtime>());
+            rts.back()->Prefs().SetInt("which", i);
+            rts.back()->Rng().Seed(static_cast<std::uint64_t>(100 + i));  // each its own numbers
+        }
+        std::vector<bool> alive(3, true);
+        for (int gone : c.destroyOrder) {
+            rts[static_cast<std::size_t>(gone)].reset();
+            alive[static_cast<std::size_t>(gone)] = false;
+            int newest = -1;
+            for (int i = 0; i < 3; ++i)
+                if (alive[static_cast<std::size_t>(i)]) newest = i;
+            if (newest < 0) {
+                EXPECT_EQ(Runtime::CurrentOrNull(), nullptr) << c.what;
+                continue;
+            }
+            EXPECT_EQ(Runtime::CurrentOrNull(), rts[static_cast<std::size_t>(newest)].get()) << c.what;
+            EXPECT_EQ(PlayerPrefs::GetInt("which", -1), newest) << c.what;
+            Random next = rts[static_cast<std::size_t>(newest)]->Rng();
+            EXPECT_EQ(Rnd::Value(), next.Value()) << c.what;
+            EXPECT_EQ(Time::frameCount(), 0) << c.what;
+        }
+    }
+}
+
+// A simulation beside a game: while the older runtime runs its frame or builds its objects, its
+// own services and time are the ones its components see.
+TEST(Services, ARuntimeRunningItsFrameIsCurrentEvenBesideANewerOne) {
+    std::vector<const Manager*> seen;
+    std::vector<float> times;
+    auto older = std::make_unique<Runtime>();
+    Manager* own = older->CreateObject("m").AddComponent<Manager>();
+    older->Set<Manager>(own);
+    Runtime newer;
+    newer.Set<Manager>(newer.CreateObject("m").AddComponent<Manager>());
+
+    GameObject& g = older->CreateObject("w");
+    g.AddComponent<Witness>(seen, times);
+    older->Step(0.25f);
+    newer.Step(0.5f);
+    older->Step(0.125f);
+    older->DestroyImmediate(&g);
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], own) << "Awake";
+    EXPECT_EQ(seen[1], own) << "OnDestroy";
+    EXPECT_EQ(times, (std::vector<float>{0.25f, 0.125f}));
+    older.reset();
+    EXPECT_EQ(Runtime::CurrentOrNull(), &newer);
+}
+
+}  // namespace
+}  // namespace qv
