@@ -186,6 +186,17 @@ T* CurrentService() {
     return rt ? rt->Find<T>() : nullptr;
 }
 
+// For a component that its runtime keeps one of: registers self unless another is registered and
+// staying; one already being destroyed gives way at once. False when self is the second copy.
+template <class T>
+bool ClaimUnlessLeaving(T* self) {
+    ServiceRegistry& services = self->GetRuntime().Services();
+    T* current = services.template Find<T>();
+    if (current && current != self && !current->gameObject().IsDestroying()) return false;
+    services.Set(self);
+    return true;
+}
+
 template <class T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
     for (auto& r : roots_) {

@@ -2,6 +2,7 @@
 
 #include "levelplay/data/level_check.h"
 #include "levelplay/data/level_loader.h"
+#include "platform/runtime.h"
 #include "test_fixtures.h"
 
 namespace qv {
@@ -122,14 +123,13 @@ namespace {
 TEST(LevelListInstance, FirstLoadedListIsTakenWhenNoneIsSet) {
     std::string content = QV_SOURCE_CONTENT;
     auto catalog = LoadCatalogFile(content + "/catalog.json").value();
-    GameConstructSet::SetInstance(nullptr);
+    Runtime rt;
     auto first = LoadLevelListFile(content + "/levels.json", catalog);
     auto second = LoadLevelListFile(content + "/levels.json", catalog);
     ASSERT_TRUE(first.ok() && second.ok());
     EXPECT_EQ(GameConstructSet::Instance(), first.value());
     GameConstructSet::SetInstance(second.value());
     EXPECT_EQ(GameConstructSet::Instance(), second.value());
-    GameConstructSet::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 namespace qv {
 
 namespace {
-Ref<GameBoard> gInstance;
 // The victory window waits at least this long after the win, and until nothing falls.
 constexpr float kWinDelaySeconds = 3.0f;
 }  // namespace
@@ -29,15 +28,14 @@ bool GameBoard::showLevelMission = false;
 GameBoard::GameBoard() = default;
 GameBoard::~GameBoard() = default;
 
-GameBoard* GameBoard::Instance() { return gInstance.Get(); }
+GameBoard* GameBoard::Instance() { return CurrentService<GameBoard>(); }
 
 void GameBoard::Awake() {
     started_ = false;
-    if (gInstance && gInstance.Get() != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
     isInstance_ = true;
 }
 
@@ -268,7 +266,6 @@ void GameBoard::PreLooseEventHandler() {
 
 void GameBoard::OnDestroy() {
     if (mainSeq_) mainSeq_->Break();
-    if (gInstance.Get() == this) gInstance.Reset();
 }
 
 }  // namespace qv

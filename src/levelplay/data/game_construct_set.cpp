@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/runtime.h"
 
 namespace qv {
 
 namespace {
-std::shared_ptr<GameConstructSet>& CachedInstance() {
-    static std::shared_ptr<GameConstructSet> cached;
-    return cached;
-}
+// The first list the program read, for a runtime that was given none (read-only data, not state).
 std::weak_ptr<GameConstructSet>& FirstLoaded() {
     static std::weak_ptr<GameConstructSet> first;
     return first;
@@ -63,13 +61,13 @@ void GameConstructSet::Clean() {
 }
 
 std::shared_ptr<GameConstructSet> GameConstructSet::Instance() {
-    auto& cached = CachedInstance();
-    if (!cached) cached = FirstLoaded().lock();
-    return cached;
+    Runtime* rt = Runtime::CurrentOrNull();
+    std::shared_ptr<GameConstructSet> set = rt ? rt->Services().FindOwned<GameConstructSet>() : nullptr;
+    return set ? set : FirstLoaded().lock();
 }
 
 void GameConstructSet::SetInstance(std::shared_ptr<GameConstructSet> set) {
-    CachedInstance() = std::move(set);
+    if (Runtime* rt = Runtime::CurrentOrNull()) rt->Services().SetOwned(std::move(set));
 }
 
 void GameConstructSet::NoteLoaded(const std::shared_ptr<GameConstructSet>& set) {

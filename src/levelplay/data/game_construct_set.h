@@ -37,7 +37,8 @@ public:
     void RemoveLevel(int index);
     void Clean();
 
-    // The level list in use. When none was set, the first level list that was loaded.
+    // The level list in use by the current runtime. When none was set, the first level list that
+    // was loaded. Setting one needs a runtime.
     static std::shared_ptr<GameConstructSet> Instance();
     static void SetInstance(std::shared_ptr<GameConstructSet> set);
     // Called by the loader for every list it loads.

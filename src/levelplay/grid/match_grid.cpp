@@ -12,7 +12,6 @@
 namespace qv {
 
 namespace {
-MatchGrid* gInstance = nullptr;
 // Exactly the float the layout has always used for sqrt(3) / 2.
 constexpr float kRowHeightFactor = 0.8660254f;
 }  // namespace
@@ -20,7 +19,7 @@ constexpr float kRowHeightFactor = 0.8660254f;
 Event<GridRow*, int> MatchGrid::AddEmtyRowEvent;
 
 MatchGrid* MatchGrid::Instance() {
-    return gInstance;
+    return CurrentService<MatchGrid>();
 }
 
 MatchGrid::MatchGrid(LevelConstructSet* lcSet, GameObjectsSet* goSet_, GameObject* cellsParent,
@@ -42,11 +41,13 @@ MatchGrid::MatchGrid(LevelConstructSet* lcSet, GameObjectsSet* goSet_, GameObjec
     InitAllCells();
     PlaceLevelObjects();
     Log::Debug("create cells: ", Cells.size());
-    gInstance = this;
+    // The newest grid is the one its runtime finds.
+    runtime_ = cellsParent ? &cellsParent->GetRuntime() : Runtime::CurrentOrNull();
+    if (runtime_) runtime_->Set(this);
 }
 
 MatchGrid::~MatchGrid() {
-    if (gInstance == this) gInstance = nullptr;
+    if (runtime_) runtime_->Services().Release(this);
 }
 
 void MatchGrid::ComputeGeometry() {

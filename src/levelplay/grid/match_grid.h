@@ -22,6 +22,7 @@ class GameObject;
 class GameObjectsSet;
 class LevelConstructSet;
 class MatchGroup;
+class Runtime;
 
 // A ray of the booster areas: an origin and a direction (need not be unit length).
 struct GridRay {
@@ -120,6 +121,7 @@ private:
 
     float viewHalfSize_ = kDefaultViewHalfSize;
     mutable bool errFlag_ = false;
+    Runtime* runtime_ = nullptr;  // whose service this grid is
 };
 
 }  // namespace qv

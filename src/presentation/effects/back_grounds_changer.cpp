@@ -7,25 +7,16 @@
 
 namespace qv {
 
-namespace {
-Ref<BackGroundsChanger> gInstance;
-}  // namespace
-
 BackGroundsChanger* BackGroundsChanger::Instance() {
-    return gInstance.Get();
+    return CurrentService<BackGroundsChanger>();
 }
 
 void BackGroundsChanger::Awake() {
-    if (gInstance && gInstance.Get() != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
-}
-
-void BackGroundsChanger::OnDestroy() {
-    if (!duplicate_ && gInstance.Get() == this) gInstance.Reset();
 }
 
 void BackGroundsChanger::SetNextSprite() {

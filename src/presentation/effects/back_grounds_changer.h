@@ -20,7 +20,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     bool duplicate_ = false;

@@ -9,24 +9,15 @@
 
 namespace qv {
 
-namespace {
-
-Ref<FooterGUIController> gInstance;
-
-}  // namespace
-
 FooterGUIController* FooterGUIController::Instance() {
-    return gInstance.Get();
+    return CurrentService<FooterGUIController>();
 }
 
+// A newer display replaces the older one.
 void FooterGUIController::Awake() {
-    if (FooterGUIController* older = Instance(); older && older != this)
+    if (FooterGUIController* older = GetRuntime().Find<FooterGUIController>(); older && older != this)
         GetRuntime().Destroy(&older->gameObject());
-    gInstance = this;
-}
-
-void FooterGUIController::OnDestroy() {
-    if (gInstance == this) gInstance.Reset();
+    GetRuntime().Set(this);
 }
 
 void FooterGUIController::Start() {

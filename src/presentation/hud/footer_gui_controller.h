@@ -37,7 +37,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Routine WaitForBoard();

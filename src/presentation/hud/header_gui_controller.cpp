@@ -17,20 +17,15 @@
 
 namespace qv {
 
-namespace {
-
-Ref<HeaderGUIController> gInstance;
-
-}  // namespace
-
 HeaderGUIController* HeaderGUIController::Instance() {
-    return gInstance.Get();
+    return CurrentService<HeaderGUIController>();
 }
 
+// A newer display replaces the older one.
 void HeaderGUIController::Awake() {
-    if (HeaderGUIController* older = Instance(); older && older != this)
+    if (HeaderGUIController* older = GetRuntime().Find<HeaderGUIController>(); older && older != this)
         GetRuntime().Destroy(&older->gameObject());
-    gInstance = this;
+    GetRuntime().Set(this);
 }
 
 void HeaderGUIController::Start() {
@@ -54,7 +49,6 @@ void HeaderGUIController::OnDestroy() {
         p->ChangeScoreEvent.Remove(scoreToken_);
         p->ChangeStarsEvent.Remove(starsToken_);
     }
-    if (gInstance == this) gInstance.Reset();
 }
 
 MatchPlayer* HeaderGUIController::Profile() const {

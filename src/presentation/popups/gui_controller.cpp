@@ -16,11 +16,6 @@ namespace qv {
 
 namespace {
 
-Ref<GuiController>& InstanceRef() {
-    static Ref<GuiController> instance;
-    return instance;
-}
-
 int gTargetFrameRate = -1;
 
 // World corners of an element as left, right, bottom, top.
@@ -55,27 +50,20 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 }
 
 GuiController* GuiController::Instance() {
-    GuiController* g = InstanceRef().Get();
-    return g && !g->duplicate_ ? g : nullptr;
+    return CurrentService<GuiController>();
 }
 
 void GuiController::Awake() {
-    GuiController* current = InstanceRef().Get();
-    if (current && current != this && !current->gameObject().IsDestroying()) {
+    if (!ClaimUnlessLeaving(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    InstanceRef() = Ref<GuiController>(this);
     Application::SetTargetFrameRate(kTargetFrameRate);
 }
 
 void GuiController::Start() {
     popupsList_.clear();
-}
-
-void GuiController::OnDestroy() {
-    if (InstanceRef().Get() == this) InstanceRef().Reset();
 }
 
 // ------------------------------------------------------------------ board

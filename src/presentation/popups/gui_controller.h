@@ -98,7 +98,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     std::vector<Ref<PopUpsController>> popupsList_;

@@ -7,25 +7,19 @@
 
 namespace qv {
 
-namespace {
-AdsControl* gInstance = nullptr;
-}  // namespace
-
 AdsControl* AdsControl::Instance() {
-    return gInstance;
+    return CurrentService<AdsControl>();
 }
 
 void AdsControl::Awake() {
-    if (gInstance && gInstance != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
 }
 
 void AdsControl::OnDestroy() {
-    if (gInstance == this) gInstance = nullptr;
     bannerView_.reset();
     interstitial_.reset();
 }

@@ -14,7 +14,6 @@ namespace qv {
 
 namespace {
 
-FBholder* gInstance = nullptr;
 
 constexpr const char* kTextQuery = "/me?fields=first_name,last_name,id,email";
 constexpr const char* kPhotoQuery = "/me/picture?type=square&height=128&width=128";
@@ -27,7 +26,7 @@ Event<bool, SpritePtr> FBholder::LoadPhotoEvent;
 Event<> FBholder::LogoutEvent;
 
 FBholder* FBholder::Instance() {
-    return gInstance;
+    return CurrentService<FBholder>();
 }
 
 void FBholder::ClearEvents() {
@@ -52,25 +51,21 @@ void FBholder::SetLastSessionLogined(bool logined) {
 }
 
 bool FBholder::IsLogined() {
-    return gInstance && gInstance->sdk && gInstance->sdk->IsLoggedIn();
+    FBholder* holder = Instance();
+    return holder && holder->sdk && holder->sdk->IsLoggedIn();
 }
 
 void FBholder::Awake() {
-    if (gInstance && gInstance != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
 }
 
 void FBholder::Start() {
     // The network is given after the component is made, so it starts here rather than in Awake.
     if (!duplicate_) Initialize();
-}
-
-void FBholder::OnDestroy() {
-    if (gInstance == this) gInstance = nullptr;
 }
 
 void FBholder::Initialize() {

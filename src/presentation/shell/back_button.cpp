@@ -7,32 +7,16 @@
 
 namespace qv {
 
-namespace {
-
-Ref<BackButton>& InstanceRef() {
-    static Ref<BackButton> instance;
-    return instance;
-}
-
-}  // namespace
-
 BackButton* BackButton::Instance() {
-    BackButton* b = InstanceRef().Get();
-    return b && !b->duplicate_ ? b : nullptr;
+    return CurrentService<BackButton>();
 }
 
 void BackButton::Awake() {
-    BackButton* current = InstanceRef().Get();
-    if (current && current != this && !current->gameObject().IsDestroying()) {
+    if (!ClaimUnlessLeaving(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    InstanceRef() = Ref<BackButton>(this);
-}
-
-void BackButton::OnDestroy() {
-    if (InstanceRef().Get() == this) InstanceRef().Reset();
 }
 
 void BackButton::Update() {

@@ -19,7 +19,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     bool duplicate_ = false;

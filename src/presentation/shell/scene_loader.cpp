@@ -9,32 +9,16 @@
 
 namespace qv {
 
-namespace {
-
-Ref<SceneLoader>& InstanceRef() {
-    static Ref<SceneLoader> instance;
-    return instance;
-}
-
-}  // namespace
-
 SceneLoader* SceneLoader::Instance() {
-    SceneLoader* s = InstanceRef().Get();
-    return s && !s->duplicate_ ? s : nullptr;
+    return CurrentService<SceneLoader>();
 }
 
 void SceneLoader::Awake() {
-    SceneLoader* current = InstanceRef().Get();
-    if (current && current != this && !current->gameObject().IsDestroying()) {
+    if (!ClaimUnlessLeaving(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    InstanceRef() = Ref<SceneLoader>(this);
-}
-
-void SceneLoader::OnDestroy() {
-    if (InstanceRef().Get() == this) InstanceRef().Reset();
 }
 
 void SceneLoader::LoadScene(int scene) {

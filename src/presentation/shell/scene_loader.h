@@ -51,7 +51,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Routine LoadRoutine(int scene, ProgressCallback progresUpdate, CompleteCallback completeCallBack);

@@ -16,8 +16,6 @@ namespace qv {
 
 namespace {
 
-Ref<SoundMaster> gInstance;
-
 // A damaged store may hold anything; a volume is always a share of full loudness.
 float CleanVolume(float v) {
     return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
@@ -32,7 +30,7 @@ bool CrossedZero(float before, float after) {
 SoundMaster::~SoundMaster() = default;
 
 SoundMaster* SoundMaster::Instance() {
-    return gInstance.Get();
+    return CurrentService<SoundMaster>();
 }
 
 float SoundMaster::MusicTargetVolume() const {
@@ -41,10 +39,7 @@ float SoundMaster::MusicTargetVolume() const {
 
 void SoundMaster::Awake() {
     Log::Debug("sound base awake");
-    if (!Instance()) {
-        gInstance = this;
-        return;
-    }
+    if (GetRuntime().Services().Claim(this)) return;
     duplicate_ = true;
     GetRuntime().Destroy(&gameObject());
 }
@@ -82,7 +77,6 @@ void SoundMaster::LoadSettings() {
 void SoundMaster::OnDestroy() {
     if (duplicate_) return;
     SimpleTween::Remove(musicVolumeTween);
-    if (gInstance == this) gInstance.Reset();
 }
 
 // --- settings ---

@@ -11,26 +11,16 @@
 
 namespace qv {
 
-namespace {
-
-Ref<TouchPad>& InstanceRef() {
-    static Ref<TouchPad> instance;
-    return instance;
-}
-
-}  // namespace
-
 TouchPad* TouchPad::Instance() {
-    return InstanceRef().Get();
+    return CurrentService<TouchPad>();
 }
 
 void TouchPad::Awake() {
-    if (Instance() && Instance() != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         duplicate = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    InstanceRef() = this;
 }
 
 void TouchPad::Update() {

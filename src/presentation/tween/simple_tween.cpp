@@ -1,6 +1,7 @@
 #include "presentation/tween/simple_tween.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/log.h"
@@ -10,6 +11,8 @@ namespace qv {
 
 namespace {
 
+// Each runtime has its own pool and runner (an owned service), so tweens of two runtimes never
+// meet, and a runtime's pool goes with it.
 struct PoolState {
     // The live pool and the runner that steps it.
     std::shared_ptr<SimpleTween::TweenList> pool;
@@ -20,17 +23,36 @@ struct PoolState {
     // callback is running.
     std::vector<std::unique_ptr<SimpleTweenObject>> removedEntries;
     std::vector<std::shared_ptr<SimpleTween::TweenList>> retiredPools;
+    // Callbacks running now (nested): nothing is released while one runs.
+    int callbackDepth = 0;
+    int lastID = 1;
     bool warnedNoRuntime = false;
+
+    int NextID() {
+        lastID = lastID == std::numeric_limits<int>::max() ? 1 : lastID;
+        return ++lastID;
+    }
 };
 
 PoolState& State() {
-    static PoolState state;
-    return state;
+    Runtime* rt = Runtime::CurrentOrNull();
+    if (!rt) {
+        // Tweens made with no runtime alive never advance; they wait here, apart from every runtime.
+        static PoolState detached;
+        return detached;
+    }
+    std::shared_ptr<PoolState> state = rt->Services().FindOwned<PoolState>();
+    if (!state) {
+        state = std::make_shared<PoolState>();
+        rt->Services().SetOwned(state);
+    }
+    return *state;
 }
 
 }  // namespace
 
-int SimpleTween::callbackDepth = 0;
+void SimpleTween::EnterCallbacks() { ++State().callbackDepth; }
+void SimpleTween::LeaveCallbacks() { --State().callbackDepth; }
 
 // ---------------------------------------------------------------- runner
 
@@ -74,8 +96,8 @@ void SimpleTween::RetirePool() {
 }
 
 void SimpleTween::ReleaseRetiredIfIdle() {
-    if (callbackDepth > 0) return;
     PoolState& s = State();
+    if (s.callbackDepth > 0) return;
     // Moved out first: destroying old callbacks may call back into the pool.
     auto entries = std::move(s.removedEntries);
     auto pools = std::move(s.retiredPools);
@@ -115,13 +137,13 @@ void SimpleTween::Update() {
     if (length == 0) return;
     float dt = GetRuntime().GetTime().deltaTime;
     freeInd = -1;
-    ++callbackDepth;
+    ++s.callbackDepth;
     for (int i = 0; i < length && i < static_cast<int>(pool.size()); ++i) {
         SimpleTweenObject* entry = pool[i].get();
         if (!entry->isFree_) entry->Update(dt);
         if (i < static_cast<int>(pool.size()) && pool[i]->isFree_) freeInd = i;
     }
-    --callbackDepth;
+    --s.callbackDepth;
     // An entry found free may have been handed to a new tween later in the pass; only a still idle
     // one is dropped.
     if (length > kKeptEntries && freeInd >= 0 && freeInd < static_cast<int>(pool.size())) {
@@ -142,7 +164,7 @@ SimpleTweenObject& SimpleTween::GetEntry(GameObject* owner, SimpleTweenObject::S
         SimpleTweenObject& e = *pool[i];
         if (e.isFree_ && !e.executing_) {
             s.freeHint = i + 1;
-            e.Rebuild(owner, kind, time);
+            e.Rebuild(owner, kind, time, s.NextID());
             return e;
         }
     }
@@ -150,7 +172,7 @@ SimpleTweenObject& SimpleTween::GetEntry(GameObject* owner, SimpleTweenObject::S
     pool.push_back(std::make_unique<SimpleTweenObject>());
     SimpleTweenObject& e = *pool.back();
     e.poolIndex_ = n;
-    e.Rebuild(owner, kind, time);
+    e.Rebuild(owner, kind, time, s.NextID());
     return e;
 }
 
@@ -201,11 +223,11 @@ void SimpleTween::CancelWhere(Match matches, Act cancel) {
     for (auto& e : *pool) {
         if (!e->isFree_ && matches(*e)) found.emplace_back(e.get(), e->id_);
     }
-    ++callbackDepth;
+    EnterCallbacks();
     for (auto& [entry, id] : found) {
         if (entry->id_ == id) cancel(*entry);
     }
-    --callbackDepth;
+    LeaveCallbacks();
     ReleaseRetiredIfIdle();
 }
 

@@ -66,15 +66,13 @@ private:
     // Called by entries as they become free, so the search for a free entry can skip the busy
     // front of the pool.
     static void NoteFree(int poolIndex);
-    static void EnterCallbacks() { ++callbackDepth; }
-    static void LeaveCallbacks() { --callbackDepth; }
+    static void EnterCallbacks();
+    static void LeaveCallbacks();
     static void EraseAt(TweenList& pool, int index);
 
     // Size of the pool at the start of the current frame pass, and the last index found free in it.
     int length = 0;
     int freeInd = -1;
-
-    static int callbackDepth;
 };
 
 }  // namespace qv

@@ -15,8 +15,6 @@ constexpr float kDelayNoise = 1e-5f;
 
 }  // namespace
 
-int SimpleTweenObject::lastID = 1;
-
 // Marks the entry as running callbacks and holds back the release of removed entries and retired
 // pools, so a callback that cancels, removes or restarts things never frees memory in use.
 class SimpleTweenObject::ExecGuard {
@@ -70,9 +68,8 @@ SimpleTweenObject& SimpleTweenObject::SetCycled() {
     return *this;
 }
 
-void SimpleTweenObject::Rebuild(GameObject* owner, STT kind, float time) {
-    lastID = lastID == std::numeric_limits<int>::max() ? 1 : lastID;
-    id_ = ++lastID;
+void SimpleTweenObject::Rebuild(GameObject* owner, STT kind, float time, int id) {
+    id_ = id;
     gameObject = owner;
     stt = kind;
     tweenTime = time;

@@ -69,7 +69,7 @@ private:
     friend class SimpleTween;
     class ExecGuard;
 
-    void Rebuild(GameObject* owner, STT kind, float time);
+    void Rebuild(GameObject* owner, STT kind, float time, int id);
     // One frame of this entry; only the runner calls it.
     void Update(float deltaTime);
     void UpdateValue();
@@ -88,7 +88,6 @@ private:
     bool executing_ = false;
     int poolIndex_ = 0;
 
-    static int lastID;
 };
 
 }  // namespace qv

@@ -9,25 +9,16 @@
 
 namespace qv {
 
-namespace {
-Ref<LevelChestController> gInstance;
-}  // namespace
-
 LevelChestController* LevelChestController::Instance() {
-    return gInstance.Get();
+    return CurrentService<LevelChestController>();
 }
 
 void LevelChestController::Awake() {
-    if (gInstance && gInstance.Get() != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
-}
-
-void LevelChestController::OnDestroy() {
-    if (gInstance.Get() == this) gInstance.Reset();
 }
 
 void LevelChestController::Start() {

@@ -8,26 +8,20 @@
 
 namespace qv {
 
-namespace {
-Ref<StarChestController> gInstance;
-}  // namespace
-
 StarChestController* StarChestController::Instance() {
-    return gInstance.Get();
+    return CurrentService<StarChestController>();
 }
 
 void StarChestController::Awake() {
-    if (gInstance && gInstance.Get() != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
 }
 
 void StarChestController::OnDestroy() {
     profile_.Disconnect();
-    if (gInstance.Get() == this) gInstance.Reset();
 }
 
 void StarChestController::Start() {

@@ -13,23 +13,18 @@
 
 namespace qv {
 
-namespace {
-Ref<DailyRewardController> gInstance;
-}  // namespace
-
 DailyRewardController::~DailyRewardController() = default;
 
 DailyRewardController* DailyRewardController::Instance() {
-    return gInstance.Get();
+    return CurrentService<DailyRewardController>();
 }
 
 void DailyRewardController::Awake() {
-    if (gInstance && gInstance.Get() != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
     Log::Debug("Awake: ", gameObject().Name());
 }
 
@@ -60,10 +55,6 @@ void DailyRewardController::Start() {
         if (debug) Log::Debug("daily reward not interrupted, timespan: ", gap);
         ContinuePeriod();
     }
-}
-
-void DailyRewardController::OnDestroy() {
-    if (gInstance.Get() == this) gInstance.Reset();
 }
 
 void DailyRewardController::Update() {

@@ -57,7 +57,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     double PeriodSeconds() const;

@@ -8,28 +8,22 @@
 
 namespace qv {
 
-namespace {
-Ref<InfiniteLifeTimer> gInstance;
-}
-
 InfiniteLifeTimer::~InfiniteLifeTimer() = default;
 
 InfiniteLifeTimer* InfiniteLifeTimer::Instance() {
-    return gInstance.Get();
+    return CurrentService<InfiniteLifeTimer>();
 }
 
 void InfiniteLifeTimer::Awake() {
-    if (gInstance && gInstance.Get() != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
 }
 
 void InfiniteLifeTimer::OnDestroy() {
     profile_.Disconnect();
-    if (gInstance.Get() == this) gInstance.Reset();
 }
 
 void InfiniteLifeTimer::Start() {

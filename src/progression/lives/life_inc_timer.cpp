@@ -12,7 +12,6 @@
 namespace qv {
 
 namespace {
-Ref<LifeIncTimer> gInstance;
 // However long the program was closed, a refill never hands out more than this at once (the
 // profile caps the lives anyway); it keeps the count far from integer overflow.
 constexpr double kMaxLivesPerRefill = 1000.0;
@@ -21,21 +20,19 @@ constexpr double kMaxLivesPerRefill = 1000.0;
 LifeIncTimer::~LifeIncTimer() = default;
 
 LifeIncTimer* LifeIncTimer::Instance() {
-    return gInstance.Get();
+    return CurrentService<LifeIncTimer>();
 }
 
 void LifeIncTimer::Awake() {
-    if (gInstance && gInstance.Get() != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
 }
 
 void LifeIncTimer::OnDestroy() {
     profile_.Disconnect();
-    if (gInstance.Get() == this) gInstance.Reset();
 }
 
 void LifeIncTimer::Start() {

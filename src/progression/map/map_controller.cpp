@@ -21,24 +21,15 @@
 
 namespace qv {
 
-namespace {
-MapController* gInstance = nullptr;
-}
-
-MapController* MapController::Instance() { return gInstance; }
+MapController* MapController::Instance() { return CurrentService<MapController>(); }
 
 void MapController::Awake() {
-    if (gInstance && gInstance != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
     GameBoard::GMode = GameMode::Play;
-}
-
-void MapController::OnDestroy() {
-    if (!duplicate_ && gInstance == this) gInstance = nullptr;
 }
 
 void MapController::Start() {

@@ -8,23 +8,14 @@
 
 namespace qv {
 
-namespace {
-StartMapGuiController* gInstance = nullptr;
-}
-
-StartMapGuiController* StartMapGuiController::Instance() { return gInstance; }
+StartMapGuiController* StartMapGuiController::Instance() { return CurrentService<StartMapGuiController>(); }
 
 void StartMapGuiController::Awake() {
-    if (gInstance && gInstance != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
-}
-
-void StartMapGuiController::OnDestroy() {
-    if (!duplicate_ && gInstance == this) gInstance = nullptr;
 }
 
 void StartMapGuiController::SetControlActivity(bool activity) {

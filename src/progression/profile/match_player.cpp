@@ -15,29 +15,20 @@
 
 namespace qv {
 
-namespace {
-Ref<MatchPlayer> gInstance;
-}
-
 MatchPlayer::~MatchPlayer() = default;
 
 MatchPlayer* MatchPlayer::Instance() {
-    return gInstance.Get();
+    return CurrentService<MatchPlayer>();
 }
 
 // ---------------------------------------------------------------- lifecycle
 
 void MatchPlayer::Awake() {
-    if (gInstance && gInstance.Get() != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
-}
-
-void MatchPlayer::OnDestroy() {
-    if (gInstance.Get() == this) gInstance.Reset();
 }
 
 void MatchPlayer::Start() {

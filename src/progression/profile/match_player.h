@@ -111,7 +111,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     bool CheckCatalog() const;

@@ -15,30 +15,24 @@
 
 namespace qv {
 
-namespace {
-Ref<AchievementsController> gInstance;
-}  // namespace
-
 AchievementsController::~AchievementsController() = default;
 
 AchievementsController* AchievementsController::Instance() {
-    return gInstance.Get();
+    return CurrentService<AchievementsController>();
 }
 
 void AchievementsController::Awake() {
     isWork = false;
     Validate();
-    if (gInstance && gInstance.Get() != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
 }
 
 void AchievementsController::OnDestroy() {
     UnlinkQuests();
-    if (gInstance.Get() == this) gInstance.Reset();
 }
 
 // Quests may go before the manager (they are its children); only live ones are unsubscribed.

@@ -8,10 +8,6 @@
 
 namespace qv {
 
-namespace {
-Ref<SessionLocalTimer> gInstance;
-}
-
 SessionLocalTimer::SessionLocalTimer(const SessionLocalTimerSettings& settings)
     : seconds(settings.seconds),
       autoRestart(settings.autoRestart),
@@ -23,16 +19,17 @@ SessionLocalTimer::SessionLocalTimer(const SessionLocalTimerSettings& settings)
 SessionLocalTimer::~SessionLocalTimer() = default;
 
 SessionLocalTimer* SessionLocalTimer::Instance() {
-    return gInstance.Get();
+    return CurrentService<SessionLocalTimer>();
 }
 
 void SessionLocalTimer::Awake() {
-    if (singleTon && gInstance && gInstance.Get() != this) {
+    if (singleTon && !GetRuntime().Services().Claim(this)) {
         duplicate_ = true;
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
+    // Without singleTon the newest timer is the one Instance finds.
+    if (!singleTon) GetRuntime().Set(this);
     if (dontDestroy) GetRuntime().KeepAlive(&gameObject());
     seconds = std::max(0.0f, seconds);
     sT = std::make_unique<SessionTimer>(seconds);
@@ -76,7 +73,6 @@ void SessionLocalTimer::Update() {
 
 void SessionLocalTimer::OnDestroy() {
     subscriptions_.clear();
-    if (gInstance.Get() == this) gInstance.Reset();
 }
 
 void SessionLocalTimer::StartTimer() {

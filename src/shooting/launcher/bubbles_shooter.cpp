@@ -25,27 +25,24 @@
 namespace qv {
 
 namespace {
-Ref<BubblesShooter> gInstance;
 constexpr int kArcSidePoints = 3;
 }  // namespace
 
 BubblesShooter* BubblesShooter::Instance() {
-    return gInstance.Get();
+    return CurrentService<BubblesShooter>();
 }
 
 void BubblesShooter::Awake() {
-    if (gInstance && gInstance.Get() != this) {
+    if (!GetRuntime().Services().Claim(this)) {
         Log::Debug("a second launcher removes itself");
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    gInstance = this;
     isInstance_ = true;
 }
 
 void BubblesShooter::OnDestroy() {
     SimpleTween::Cancel(&gameObject(), false);
-    if (isInstance_ && gInstance.Get() == this) gInstance.Reset();
 }
 
 void BubblesShooter::InitStart(int minScore) {
