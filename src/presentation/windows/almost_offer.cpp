@@ -16,6 +16,13 @@ std::string TargetCountText(const LevelWindowContext& context) {
     return std::to_string(target->CurrentCount()) + "/" + std::to_string(target->TargetCount());
 }
 
+std::string OfferText(const LevelWindowContext& context, int moves) {
+    const WinController* win = context.Win();
+    if (win && win->IsTimeLevel())
+        return "+" + std::to_string(WinController::kResetTimeSeconds) + " seconds to finish it";
+    return "+" + std::to_string(moves) + " moves to finish it";
+}
+
 void GrantContinuation(const LevelWindowContext& context, int moves) {
     WinController* win = context.Win();
     if (!win) return;

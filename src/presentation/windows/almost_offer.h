@@ -15,6 +15,8 @@ inline constexpr const char* kShopDescription = "ShopLife";
 
 // The "current / target" count of the level target, empty without a win controller or target.
 std::string TargetCountText(const LevelWindowContext& context);
+// What the offer gives, as the window says it: "+30 seconds" on a timed level, else "+5 moves".
+std::string OfferText(const LevelWindowContext& context, int moves);
 // Extra time on a timed level, else extra moves; then the result check.
 void GrantContinuation(const LevelWindowContext& context, int moves);
 // With at least price coins: closes the window, takes the coins and grants the continuation, and

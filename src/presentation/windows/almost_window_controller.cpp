@@ -13,6 +13,7 @@ void AlmostWindowController::RefreshWindow() {
     SetTextString(missionDescriptionText.Get(), mission);
     if (UIText* t = missionDescriptionText.Get()) t->SetEnabled(!mission.empty());
     if (context) SetTextString(targetCountText.Get(), AlmostOffer::TargetCountText(*context));
+    if (context) SetTextString(offerText.Get(), AlmostOffer::OfferText(*context, moves));
     SetTextString(priceText.Get(), "Buy for " + std::to_string(coins));
 }
 

@@ -16,6 +16,7 @@ public:
     std::shared_ptr<LevelWindowContext> context;
     Ref<UIText> missionDescriptionText;
     Ref<UIText> targetCountText;
+    Ref<UIText> offerText;
     Ref<UIText> priceText;
     int coins = 200;
     int moves = 5;

@@ -17,6 +17,7 @@ void AlmoustWindowControllerVideo::RefreshWindow() {
     SetTextString(missionDescriptionText.Get(), mission);
     if (UIText* t = missionDescriptionText.Get()) t->SetEnabled(!mission.empty());
     if (context) SetTextString(targetCountText.Get(), AlmostOffer::TargetCountText(*context));
+    if (context) SetTextString(offerText.Get(), AlmostOffer::OfferText(*context, moves));
     SetTextString(priceText.Get(), "Buy for " + std::to_string(coins));
 }
 

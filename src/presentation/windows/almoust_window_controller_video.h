@@ -18,6 +18,7 @@ public:
     std::shared_ptr<LevelWindowContext> context;
     Ref<UIText> missionDescriptionText;
     Ref<UIText> targetCountText;
+    Ref<UIText> offerText;
     Ref<UIText> priceText;
     std::string adName = "RV_5_Moves";
     int moves = 5;

@@ -310,8 +310,8 @@ Frame AlmostFrame(W& w, bool withVideo) {
     Card(p, {0, top - 190}, {400, 190});
     w.missionDescriptionText = AddText(p, "Mission", "", 24.0f, {0, top - 130}, {380, 50}, false, kSoft);
     w.targetCountText = AddText(p, "TargetCount", "", 44.0f, {0, top - 190}, {300, 56}, true, kGold);
-    AddText(p, "Offer", "+" + std::to_string(w.moves) + " moves to finish it", 26.0f, {0, top - 250},
-            {380, 40}, true, kSoft);
+    w.offerText = AddText(p, "Offer", "+" + std::to_string(w.moves) + " moves to finish it", 26.0f,
+                          {0, top - 250}, {380, 40}, true, kSoft);
     return f;
 }
 
