@@ -107,12 +107,13 @@ void AssembledGame::StartAt(int scene) {
     Frames(3);
 }
 
-void AssembledGame::Restart() {
+void AssembledGame::Restart(bool keepSaves) {
     assembly_.reset();
     rt_.reset();
     audio_.reset();
     intPrefs_.clear();
     textPrefs_.clear();
+    if (keepSaves) return;
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);
     std::filesystem::create_directories(dataDir_);

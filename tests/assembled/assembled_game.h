@@ -53,8 +53,9 @@ protected:
     // --- the game ---
     // Builds the game as the program does and opens that scene (SceneIndex::...).
     void StartAt(int scene);
-    // Closes the game; the next StartAt begins afresh with an empty store (tables of cases).
-    void Restart();
+    // Closes the game; the next StartAt begins afresh with an empty store (tables of cases), or,
+    // keeping the saves, the same folder on the same morning (a restart of the program).
+    void Restart(bool keepSaves = false);
     // Opens the map and takes the main choice (Enter) of every window that comes up there by
     // itself (a new player's daily reward, a full chest), until no window is left.
     void OpenMap();

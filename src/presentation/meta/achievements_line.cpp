@@ -76,6 +76,12 @@ void AchievementsLine::GetButton_Click() {
 
 void AchievementsLine::RenewButton_Click() {
     GuiController* gui = GuiController::Instance();
+    AchievementsController* quests = AchievementsController::Instance();
+    // The fourth of a day is refused, with the reason.
+    if (quests && quests->ReplacementsLeftToday() <= 0) {
+        if (gui) gui->ShowNotice("Sorry!", "You have replaced 3 tasks today. New ones tomorrow.", nullptr);
+        return;
+    }
     if (!renewMessage || !gui) {
         RenewTask();
         return;

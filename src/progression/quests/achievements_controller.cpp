@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -12,6 +14,7 @@
 #include "progression/quests/achievement.h"
 #include "progression/timers/global_timer.h"
 #include "progression/timers/local_now.h"
+#include "progression/timers/stamp_text.h"
 
 namespace qv {
 
@@ -183,21 +186,45 @@ const QuestGroup* AchievementsController::GetGroup(const Achievement* quest) con
     return nullptr;
 }
 
-void AchievementsController::RenewQuest(Achievement* quest) {
+namespace {
+
+// Today's date as the stamp text writes it, without the time.
+std::string TodayStamp() {
+    const std::string stamp = FormatStamp(LocalNow());
+    return stamp.substr(0, stamp.find(' '));
+}
+
+}  // namespace
+
+int AchievementsController::ReplacementsLeftToday() const {
+    const std::string stored = PlayerPrefs::GetString(replacementsSaveKey, "");
+    const std::string today = TodayStamp();
+    int used = 0;
+    // Another day's count (or a damaged one) starts the day afresh.
+    if (stored.rfind(today + " ", 0) == 0) used = std::max(0, std::atoi(stored.c_str() + today.size() + 1));
+    return std::max(0, replacementsPerDay - used);
+}
+
+bool AchievementsController::RenewQuest(Achievement* quest) {
     Log::Debug("Renew quest");
     auto place = std::find(currentQuestList.begin(), currentQuestList.end(), quest);
-    if (place == currentQuestList.end()) return;
-    // The old quest leaves play and the new one enters it in one save.
+    if (place == currentQuestList.end()) return false;
+    const int left = ReplacementsLeftToday();
+    if (left <= 0) return false;
+    // The old quest leaves play, the new one enters it and the day's count grows in one save.
     PrefsBatch batch;
     const QuestGroup* group = GetGroup(quest);
     // Chosen before the old quest leaves play, so a quest is never replaced by itself.
     Achievement* next = group ? group->GetFirstNotStarted() : nullptr;
-    if (!next) return;
+    if (!next) return false;
     quest->SetAsStarted(false);
     quest->ResetCurrentCount();
     next->SetAsStarted(true);
     *place = next;
+    PlayerPrefs::SetString(replacementsSaveKey,
+                           TodayStamp() + " " + std::to_string(replacementsPerDay - left + 1));
     ChangeQuestListEvent();
+    return true;
 }
 
 void AchievementsController::CheckState() {

@@ -32,6 +32,10 @@ public:
     std::string timerName = "queststimerqorv";
     bool debug = true;
     IAnalyticsLog* analytics = nullptr;
+    // The player may replace this many quests per calendar day; the day and its count are stored
+    // together under this key ("03/07/2024 2"), so a restart gives no more.
+    int replacementsPerDay = 3;
+    std::string replacementsSaveKey = "questsreplacedday";
 
     static AchievementsController* Instance();
 
@@ -57,7 +61,10 @@ public:
     void CreateQuestList();
     void ResetExpiredQuests();
     void ResetAllQuests();
-    void RenewQuest(Achievement* quest);
+    // Replaces a quest in play by the next free one of its group; false when there is none or the
+    // day's replacements are used up.
+    bool RenewQuest(Achievement* quest);
+    int ReplacementsLeftToday() const;
     // The first group holding the quest, or nullptr.
     const QuestGroup* GetGroup(const Achievement* quest) const;
     void Validate();
