@@ -113,6 +113,24 @@ TEST_F(SpecialsTest, BlastCollectsEveryBubbleInRangeProtectedOnesTooForTen) {
     for (GridCell* c : inRange) EXPECT_TRUE(c->IsEmpty()) << c->ToString();
     for (GridCell* c : outOfRange) EXPECT_FALSE(c->IsEmpty()) << c->ToString();
     EXPECT_EQ(scoreAdded, 70);
+    // The chain went with its bubble: the next bubble placed there is free.
+    EXPECT_EQ(Cell(3, 2)->Overlay(), nullptr);
+    Cell(3, 2)->SetObject(kRed);
+    EXPECT_FALSE(Cell(3, 2)->Protected());
+}
+
+TEST_F(SpecialsTest, WhatABlastCutsOffFallsAtOnce) {
+    // The blue under (2, 3) holds a small island; the blast takes it and its neighbours.
+    Start(8, 7, {"", "", "r . . b . . g", " . . b . . .", " . . r . . ", " . . g g . ."});
+    StepSeconds(0.1f);
+    Blast(*this, 3, 2, 1.2f, 0.5f);
+    rt.Step(kFrame);
+    EXPECT_GT(MainObject::FallDownCount, 0) << "the island falls in the blast's own frame";
+    EXPECT_TRUE(Cell(4, 2)->IsEmpty());
+    EXPECT_TRUE(Cell(5, 2)->IsEmpty());
+    EXPECT_TRUE(Cell(5, 3)->IsEmpty());
+    EXPECT_FALSE(Cell(2, 0)->IsEmpty());
+    EXPECT_FALSE(Cell(2, 6)->IsEmpty());
 }
 
 TEST_F(SpecialsTest, BlastOffAnyCellCollectsNothing) {

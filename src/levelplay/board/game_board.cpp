@@ -209,6 +209,7 @@ void GameBoard::AimingStep() {
 
 void GameBoard::Fire() {
     GoToDTMode();
+    dropPending_ = true;
     Ref<GameBoard> self(this);
     mainSeq_ = std::make_unique<TweenSeq>();
     mainSeq_->Add([self](Continuation done) {
@@ -228,12 +229,18 @@ void GameBoard::Fire() {
 
 void GameBoard::DropAndCheck(Continuation done) {
     bubblesShooter->CleanTargets();
-    detCells_ = std::make_unique<CellsGroup>();
-    if (currentGrid_) detCells_->AddRange(currentGrid_->GetDetacheCells());
-    detCells_->FallDownCollect(bubblesShooter->BubbleScore(), nullptr);
+    dropPending_ = false;
+    DropDetached();
     if (winController) winController->CheckResult();
     if (currentGrid_) currentGrid_->AddEmptyRow();
     if (done) done();
+}
+
+void GameBoard::DropDetached() {
+    if (dropPending_ || !currentGrid_) return;
+    detCells_ = std::make_unique<CellsGroup>();
+    detCells_->AddRange(currentGrid_->GetDetacheCells());
+    detCells_->FallDownCollect(bubblesShooter ? bubblesShooter->BubbleScore() : minBubbleScore, nullptr);
 }
 
 void GameBoard::ScrollAndFinish(Continuation done) {

@@ -62,6 +62,10 @@ public:
     void GoToShootMode();
     void GoToDTMode();
     void DestroyGrid();
+    // Every bubble no longer hanging from the ceiling row falls and scores, as after a burst. For
+    // changes outside the shot's own steps (a blast): while a shot is still before its drop step,
+    // that step takes them instead.
+    void DropDetached();
 
     MatchGrid* CurrentGrid() const { return currentGrid_.get(); }
     bool Started() const { return started_; }
@@ -91,6 +95,8 @@ private:
     bool started_ = false;
     bool resultShowed_ = false;
     bool isInstance_ = false;
+    // A shot has fired and its drop step has not run yet.
+    bool dropPending_ = false;
     float delayWin_ = 0.0f;
     GameResult gameResult_ = GameResult::None;
     std::string backGroundName_;
