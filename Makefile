@@ -56,6 +56,7 @@ clean:
 # sources into build-web/deps; the page and its files at the top of build-web/.
 WEB_DIR  ?= build-web
 WEB_PORT ?= 8000
+WEB_HOST ?= 127.0.0.1
 web:
 	@bash scripts/build-web.sh $(WEB_DIR)
 
@@ -64,8 +65,8 @@ web-test: web
 	@node tests/browser/run.mjs $(WEB_DIR)
 
 web-serve: web
-	@echo "serving $(WEB_DIR) on http://localhost:$(WEB_PORT)/ (Ctrl-C stops)"
-	@cd $(WEB_DIR) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+	@echo "serving $(WEB_DIR) on http://$(WEB_HOST):$(WEB_PORT)/ (Ctrl-C stops)"
+	@cd $(WEB_DIR) && python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST)
 
 # The shipped levels against their difficulty plan: each auto-played with 24 seeds on every core;
 # fails when a level's win rate leaves its band. docs/levels.md keeps the last table.
