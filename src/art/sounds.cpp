@@ -1,6 +1,8 @@
 #include "art/sounds.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "art/synth.h"
@@ -275,6 +277,46 @@ const std::vector<std::string>& SoundLibrary::KnownNames() {
     return names;
 }
 
+float LoudestTenthDbfs(const SoundClip& clip) {
+    const std::size_t window =
+        std::max<std::size_t>(1, static_cast<std::size_t>(clip.sampleRate / 10) *
+                                     static_cast<std::size_t>(std::max(1, clip.channels)));
+    const std::size_t n = clip.samples.size();
+    if (n == 0) return -120.0f;
+    // Running sums over windows a quarter window apart.
+    double loudest = 0.0;
+    for (std::size_t start = 0; start < n; start += std::max<std::size_t>(1, window / 4)) {
+        const std::size_t end = std::min(n, start + window);
+        double sum = 0.0;
+        for (std::size_t i = start; i < end; ++i)
+            sum += static_cast<double>(clip.samples[i]) * clip.samples[i];
+        loudest = std::max(loudest, sum / static_cast<double>(end - start));
+        if (end == n) break;
+    }
+    const double rms = std::sqrt(loudest) / 32768.0;
+    return rms > 0.0 ? static_cast<float>(20.0 * std::log10(rms)) : -120.0f;
+}
+
+namespace {
+
+// The clip scaled so that its loudest tenth of a second is at dbfs.
+SoundClipPtr AtLoudness(const SoundClipPtr& clip, float dbfs) {
+    const float now = LoudestTenthDbfs(*clip);
+    if (now <= -119.0f) return clip;
+    const float gain = std::pow(10.0f, (dbfs - now) / 20.0f);
+    auto out = std::make_shared<SoundClip>();
+    out->name = clip->name;
+    out->sampleRate = clip->sampleRate;
+    out->channels = clip->channels;
+    out->samples = clip->samples;
+    for (std::int16_t& s : out->samples)
+        s = static_cast<std::int16_t>(
+            std::lround(std::clamp(static_cast<float>(s) * gain, -32767.0f, 32767.0f)));
+    return out;
+}
+
+}  // namespace
+
 SoundClipPtr SoundLibrary::FindSound(const std::string& name) {
     auto it = cache_.find(name);
     if (it != cache_.end()) return it->second;
@@ -295,6 +337,7 @@ SoundClipPtr SoundLibrary::FindSound(const std::string& name) {
         return nullptr;
     }
     SoundClipPtr clip = m->second();
+    if (name != "music") clip = AtLoudness(clip, kEffectLoudnessDbfs);
     cache_[name] = clip;
     return clip;
 }

@@ -11,9 +11,16 @@
 
 namespace qv {
 
+// How loud a clip is: the RMS of its loudest tenth of a second, in dB below full scale.
+float LoudestTenthDbfs(const SoundClip& clip);
+// The level every effect is made at, so none stands out or gets lost; the music loop is made
+// louder than that and played at a share of the volume (the sound manager's music multiplier).
+inline constexpr float kEffectLoudnessDbfs = -23.0f;
+
 class SoundLibrary {
 public:
     // The clip, made once; nullptr (and one warning) for a name that is not a sound of the game.
+    // Effects come at kEffectLoudnessDbfs.
     SoundClipPtr FindSound(const std::string& name);
     static const std::vector<std::string>& KnownNames();
 

@@ -31,7 +31,11 @@ TEST(Sounds, EverySoundIsAudibleAndOfASaneLength) {
             peak = std::max(peak, std::abs(static_cast<int>(s)));
             clipped += std::abs(static_cast<int>(s)) >= 32767;
         }
-        EXPECT_GT(peak, 8000);
+        // Effects are made equally loud, well below full scale, so several can sound at once.
+        EXPECT_GT(peak, 4000);
+        if (name != "music") {
+            EXPECT_NEAR(LoudestTenthDbfs(*c), kEffectLoudnessDbfs, 0.5f);
+        }
         EXPECT_LT(clipped, 4) << "normalised below full scale";
         EXPECT_EQ(lib.FindSound(name), c) << "made once";
     }

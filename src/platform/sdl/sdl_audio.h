@@ -1,6 +1,7 @@
 #pragma once
-// Sound through SDL_mixer. Without a sound card the mixer is tried again on SDL's dummy driver, and
-// when no device opens at all the device stays silent: the game runs on without sound.
+// Sound through SDL_mixer's device, mixed by the game's VoiceMixer (with its limiter). Without a
+// sound card the device is tried again on SDL's dummy driver, and when no device opens at all the
+// device stays silent: the game runs on without sound.
 
 #include <memory>
 #include <string>

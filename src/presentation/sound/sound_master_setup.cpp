@@ -12,6 +12,9 @@ SoundMaster& CreateSoundMaster(Runtime& rt, SoundLibrary& sounds) {
     GameObject& g = rt.CreateObject("SoundMaster");
     auto* m = g.AddComponent<SoundMaster>();
     m->music = sounds.FindSound("music");
+    // The loop is made louder than the effects and played at this share of the volume: about as
+    // loud as an effect (within a few dB) at the default volumes, never drowning one.
+    m->musicVolumeMult = kMusicShareOfVolume;
     m->buttonClick = sounds.FindSound("click");
     m->openWindow = sounds.FindSound("window_open");
     m->closeWindow = sounds.FindSound("window_close");

@@ -8,6 +8,9 @@ class Runtime;
 class SoundLibrary;
 class SoundMaster;
 
+// The game's music multiplier (the manager's musicVolumeMult).
+inline constexpr float kMusicShareOfVolume = 0.35f;
+
 // Music "music", click "click", window clips "window_open" and "window_close" from the library,
 // which must outlive the manager.
 SoundMaster& CreateSoundMaster(Runtime& rt, SoundLibrary& sounds);
