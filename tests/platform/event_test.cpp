@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/event.h"
@@ -35,6 +36,33 @@ TEST(Event, HandlerRemovingItselfAndAnotherDuringCall) {
     ev();
     EXPECT_EQ(calls, (std::vector<char>{'b', 'n'}));
     (void)b;
+}
+
+TEST(Event, AHandlerMayDestroyTheEventOrCallItAgain) {
+    auto ev = std::make_unique<Event<>>();
+    std::vector<char> calls;
+    int depth = 0;
+    ev->Add([&] {
+        calls.push_back('a');
+        // Called again from inside its own call: the inner call sees the same handlers.
+        if (depth++ == 0) (*ev)();
+    });
+    ev->Add([&] { calls.push_back('b'); });
+    (*ev)();
+    EXPECT_EQ(calls, (std::vector<char>{'a', 'a', 'b', 'b'}));
+
+    // Gone during the call: what it still held is not called, and nothing is read after it.
+    calls.clear();
+    Event<>* raw = ev.get();
+    raw->Clear();
+    raw->Add([&] {
+        calls.push_back('x');
+        ev.reset();
+    });
+    raw->Add([&] { calls.push_back('y'); });
+    (*raw)();
+    EXPECT_EQ(calls, (std::vector<char>{'x'}));
+    EXPECT_EQ(ev, nullptr);
 }
 
 TEST(Event, UnknownTokenAndEmptyHandlerChangeNothing) {

@@ -1,6 +1,7 @@
 #include "levelplay/collect/cells_group.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "levelplay/grid/grid_cell.h"
@@ -10,8 +11,21 @@
 
 namespace qv {
 
+bool CellsGroup::Contain(const GridCell* cell) const {
+    return cell && std::binary_search(members_.begin(), members_.end(), cell, std::less<const GridCell*>{});
+}
+
+void CellsGroup::Clear() {
+    cells.clear();
+    members_.clear();
+    lastAddedCell = nullptr;
+}
+
 void CellsGroup::Add(GridCell* cell) {
-    if (!cell || !members_.insert(cell).second) return;
+    if (!cell) return;
+    auto at = std::lower_bound(members_.begin(), members_.end(), cell, std::less<const GridCell*>{});
+    if (at != members_.end() && *at == cell) return;
+    members_.insert(at, cell);
     cells.push_back(cell);
     lastAddedCell = cell;
 }
@@ -21,7 +35,10 @@ void CellsGroup::AddRange(const std::vector<GridCell*>& list) {
 }
 
 void CellsGroup::Remove(GridCell* cell) {
-    if (!cell || members_.erase(cell) == 0) return;
+    if (!cell) return;
+    auto at = std::lower_bound(members_.begin(), members_.end(), cell, std::less<const GridCell*>{});
+    if (at == members_.end() || *at != cell) return;
+    members_.erase(at);
     std::erase(cells, cell);
 }
 
@@ -29,7 +46,7 @@ void CellsGroup::Remove(const std::vector<GridCell*>& list) {
     for (GridCell* c : list) Remove(c);
 }
 
-bool CellsGroup::ContainAny(const std::vector<GridCell*>& list) const {
+bool CellsGroup::ContainAny(std::span<GridCell* const> list) const {
     for (GridCell* c : list) {
         if (Contain(c)) return true;
     }

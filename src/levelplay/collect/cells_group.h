@@ -3,8 +3,8 @@
 // Insertion order is collection order. Adding none or a cell already present is ignored.
 
 #include <functional>
+#include <span>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace qv {
@@ -15,15 +15,24 @@ class CellsGroup {
 public:
     CellsGroup() = default;
     explicit CellsGroup(const std::vector<GridCell*>& list) { AddRange(list); }
+    CellsGroup(const CellsGroup&) = default;
+    CellsGroup(CellsGroup&&) noexcept = default;
+    CellsGroup& operator=(const CellsGroup&) = default;
+    CellsGroup& operator=(CellsGroup&&) noexcept = default;
     virtual ~CellsGroup() = default;
 
     void Add(GridCell* cell);
     void AddRange(const std::vector<GridCell*>& list);
     void Remove(GridCell* cell);
     void Remove(const std::vector<GridCell*>& list);
-    bool Contain(const GridCell* cell) const { return cell && members_.contains(cell); }
-    bool ContainAny(const std::vector<GridCell*>& list) const;
+    bool Contain(const GridCell* cell) const;
+    bool ContainAny(std::span<GridCell* const> list) const;
+    bool ContainAny(const std::vector<GridCell*>& list) const {
+        return ContainAny(std::span<GridCell* const>(list));
+    }
     int Length() const { return static_cast<int>(cells.size()); }
+    // Empties the group, keeping its memory for the next query that fills it.
+    void Clear();
 
     // A sequenced collection takes at most this many steps.
     static constexpr std::size_t kMaxCollectWaves = 6;
@@ -42,7 +51,9 @@ public:
     GridCell* lastAddedCell = nullptr;
 
 private:
-    std::unordered_set<const GridCell*> members_;
+    // The cells by address, for membership: a group is refilled while aiming every frame, and a
+    // sorted list keeps its memory where a hash set would allocate a node per cell.
+    std::vector<const GridCell*> members_;
 };
 
 // A group made by the match query.

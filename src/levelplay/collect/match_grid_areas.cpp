@@ -40,16 +40,24 @@ Vector2 WorldXY(const GridCell* c) {
 MatchGroup MatchGrid::GetIdArea(GridCell* freeGridCell, int id, bool includeProtected,
                                 bool bypassBlocking) const {
     MatchGroup result;
-    if (!freeGridCell || ApplyBlockerRule(freeGridCell, bypassBlocking, result)) return result;
+    FillIdArea(freeGridCell, id, includeProtected, bypassBlocking, result);
+    return result;
+}
+
+void MatchGrid::FillIdArea(GridCell* freeGridCell, int id, bool includeProtected, bool bypassBlocking,
+                           CellsGroup& result) const {
+    result.Clear();
+    if (!freeGridCell || ApplyBlockerRule(freeGridCell, bypassBlocking, result)) return;
 
     // Breadth-first from the free cell; a protected cell neither joins nor passes the flood on.
-    std::vector<GridCell*> frontier;
+    std::vector<GridCell*>& frontier = frontier_;
+    std::vector<GridCell*>& next = next_;
+    frontier.clear();
     for (GridCell* c : NeighBors(freeGridCell, id).EqualIDCells) {
         if (Admitted(c, includeProtected)) frontier.push_back(c);
     }
-    std::vector<GridCell*> next;
     while (!frontier.empty()) {
-        result.AddRange(frontier);
+        for (GridCell* c : frontier) result.Add(c);
         next.clear();
         for (GridCell* f : frontier) {
             for (GridCell* c : NeighBors(f, id).EqualIDCells) {
@@ -61,7 +69,6 @@ MatchGroup MatchGrid::GetIdArea(GridCell* freeGridCell, int id, bool includeProt
         frontier.swap(next);
     }
     result.Remove(freeGridCell);
-    return result;
 }
 
 std::vector<GridCell*> MatchGrid::GetDetacheCells() const {

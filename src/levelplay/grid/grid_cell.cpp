@@ -138,7 +138,12 @@ OverlayObject* GridCell::DetachOverlay() {
 
 GridCell* GridCell::MatchBlocked() {
     if (Mainobject()) return nullptr;
-    Neighbors = std::make_unique<NeighBors>(this);
+    // Refreshed in place: aiming asks this of the landing cell every frame.
+    if (Neighbors) {
+        *Neighbors = NeighBors(this);
+    } else {
+        Neighbors = std::make_unique<NeighBors>(this);
+    }
     for (GridCell* n : Neighbors->Cells) {
         MainObject* m = n->Mainobject();
         if (m && m->BlockMatch()) return n;
@@ -147,7 +152,15 @@ GridCell* GridCell::MatchBlocked() {
 }
 
 void GridCell::ShowTargetSelector(bool show) {
-    const std::string name = catalog_ ? catalog_->selectorTemplate : std::string();
+    // Aiming asks every frame; only a change does any work.
+    if (show == TargetSelectorShown()) return;
+    if (GameObject* kept = selector_.Get(); kept || !show) {
+        // The cell's marker is always made from its catalog's template: the kept one serves again.
+        if (kept) kept->SetActive(show);
+        return;
+    }
+    static const std::string kNone;
+    const std::string& name = catalog_ ? catalog_->selectorTemplate : kNone;
     const Template* t = name.empty() ? nullptr : Creator::FindTemplate(name);
     if (t) {
         ShowTargetSelector(show, *t);
@@ -169,16 +182,23 @@ void GridCell::ShowTargetSelector(bool show) {
 }
 
 void GridCell::ShowTargetSelector(bool show, const Template& selector) {
+    // A marker is made once per cell and then only hidden and shown again: the aim sweeping over
+    // the board moves the markers many times a second.
+    GameObject* kept = selector_.Get();
     if (!show) {
-        if (GameObject* s = selector_.Get()) GetRuntime().DestroyImmediate(s);
-        selector_.Reset();
+        if (kept) kept->SetActive(false);
         return;
     }
-    if (selector_ || !selector) return;
+    if (kept && (selector.name.empty() || selector.name == selectorName_)) {
+        kept->SetActive(true);
+        return;
+    }
+    if (!selector) return;
+    if (kept) GetRuntime().DestroyImmediate(kept);
     GameObject* s = selector.Instantiate(&gameObject());
-    if (!s) return;
-    s->SetLocalPosition({});
     selector_ = s;
+    selectorName_ = selector.name;
+    if (s) s->SetLocalPosition({});
 }
 
 void GridCell::PointerDownHandler() {

@@ -63,7 +63,7 @@ public:
 
     void ShowTargetSelector(bool show);
     void ShowTargetSelector(bool show, const Template& selector);
-    bool TargetSelectorShown() const { return static_cast<bool>(selector_); }
+    bool TargetSelectorShown() const { return selector_ && selector_->ActiveSelf(); }
 
     // --- the shooting side: the cell's reaction to being hit (grid_cell_hit.cpp) ---
     void ShootHit(std::function<void()> completeCallBack);
@@ -120,6 +120,7 @@ private:
     Ref<SpriteRenderer> sRenderer_;
     Ref<CircleCollider2D> circleCollider_;
     Ref<GameObject> selector_;
+    std::string selectorName_;  // the template the kept marker was made from
     Subscription addRowSubscription_;
     bool addedRowHandler_ = false;
 };

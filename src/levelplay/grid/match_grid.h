@@ -81,6 +81,10 @@ public:
 
     // --- area queries of the collection (levelplay/collect/match_grid_areas.cpp) ---
     MatchGroup GetIdArea(GridCell* freeGridCell, int id, bool includeProtected, bool bypassBlocking) const;
+    // The same into a kept group (emptied first), allocating nothing once it has grown: aiming asks
+    // for the area under the aim every frame.
+    void FillIdArea(GridCell* freeGridCell, int id, bool includeProtected, bool bypassBlocking,
+                    CellsGroup& out) const;
     std::vector<GridCell*> GetDetacheCells() const;
     CellsGroup GetAreaAlongRay(GridCell* hitGridCell, GridCell* freeGridCell, GridRay ray,
                                bool includeProtected, bool bypassBlocking) const;
@@ -122,6 +126,8 @@ private:
     float viewHalfSize_ = kDefaultViewHalfSize;
     mutable bool errFlag_ = false;
     Runtime* runtime_ = nullptr;  // whose service this grid is
+    // The flood's rings, kept so the area queries allocate nothing.
+    mutable std::vector<GridCell*> frontier_, next_;
 };
 
 }  // namespace qv

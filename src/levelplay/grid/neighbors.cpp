@@ -14,7 +14,7 @@ GridCell* FirstEmpty(GridCell* a, GridCell* b, GridCell* c) {
     return nullptr;
 }
 
-std::string ListText(const std::vector<GridCell*>& cells) {
+std::string ListText(const NeighbourCells& cells) {
     std::string s;
     for (GridCell* c : cells) s += c->ToString();
     return s;
@@ -58,7 +58,6 @@ void NeighBors::Build(GridCell* main, bool withId, int id) {
         BottomRight = (*below)[rightCol];
     }
 
-    Cells.reserve(6);
     for (GridCell* g : {Left, Right, TopLeft, BottomLeft, TopRight, BottomRight}) {
         if (!g) continue;
         Cells.push_back(g);
@@ -82,7 +81,7 @@ bool NeighBors::Contain(const GridCell* cell) const {
 
 void NeighBors::Remove(GridCell* cell) {
     if (!Contain(cell)) return;
-    std::erase(Cells, cell);
+    Cells.erase(cell);
     for (GridCell** slot : {&Left, &Right, &TopLeft, &BottomLeft, &TopRight, &BottomRight}) {
         if (*slot == cell) *slot = nullptr;
     }

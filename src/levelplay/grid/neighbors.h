@@ -1,9 +1,12 @@
 #pragma once
 // The six neighbours of a cell in the offset-row layout, sorted by content. A snapshot: it is not
-// updated when objects move later, so callers build a fresh one whenever they need the current state.
+// updated when objects move later, so callers build a fresh one whenever they need the current state
+// (it lives on the stack and allocates nothing).
 
 #include <string>
 #include <vector>
+
+#include "levelplay/grid/neighbour_cells.h"
 
 namespace qv {
 
@@ -40,10 +43,10 @@ public:
     GridCell* BottomRight = nullptr;
 
     // Existing neighbours in the fixed order Left, Right, TopLeft, BottomLeft, TopRight, BottomRight.
-    std::vector<GridCell*> Cells;
-    std::vector<GridCell*> EmptyCells;
-    std::vector<GridCell*> NotEmptyCells;
-    std::vector<GridCell*> EqualIDCells;
+    NeighbourCells Cells;
+    NeighbourCells EmptyCells;
+    NeighbourCells NotEmptyCells;
+    NeighbourCells EqualIDCells;
 
 private:
     void Build(GridCell* main, bool withId, int id);

@@ -32,10 +32,23 @@ void TargetSelector::Attach() {
     if (!cell) return;
     attached_ = true;
     cell_ = cell;
-    bubble_ = cell->Mainobject();
-    if (!changeAlphaArea || !bubble_) return;
-    bubble_->SetAlpha(kFadedAlpha);
-    if (spriteRenderer) spriteRenderer->SetEnabled(false);
+    Apply();
+}
+
+void TargetSelector::Apply() {
+    GridCell* cell = cell_.Get();
+    bubble_ = cell ? cell->Mainobject() : nullptr;
+    const bool fade = changeAlphaArea && bubble_;
+    if (fade) bubble_->SetAlpha(kFadedAlpha);
+    if (spriteRenderer && changeAlphaArea) spriteRenderer->SetEnabled(!fade);
+}
+
+void TargetSelector::OnEnable() {
+    if (attached_) Apply();
+}
+
+void TargetSelector::OnDisable() {
+    if (changeAlphaArea && bubble_) bubble_->SetAlpha(1.0f);
 }
 
 void TargetSelector::OnDestroy() {

@@ -1,7 +1,7 @@
 #pragma once
 // The aiming marker shown in the cells the current aim selects. With changeAlphaArea it fades the
 // bubble of its cell instead of drawing itself, and gives the bubble its full colour back when it
-// goes away.
+// is hidden or goes away. A cell keeps its marker and hides it between uses.
 
 #include <string>
 
@@ -35,11 +35,16 @@ public:
 protected:
     void Awake() override { Attach(); }
     void Start() override { Attach(); }
+    // Shown again: the cell's bubble may have changed meanwhile.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     // Finds the cell the marker was created in; runs again at Start for a marker parented late.
     void Attach();
+    // Fades the cell's bubble (hiding the marker's own picture) or shows the picture.
+    void Apply();
 
     Ref<GridCell> cell_;
     Ref<MainObject> bubble_;

@@ -9,7 +9,7 @@ class BoxCollider2D final : public Collider2D {
 public:
     Vector2 size{1.0f, 1.0f};
 
-    ColliderShape2D ShapeAtScale(Vector3 lossyScale) const override;
+    void FillShape(Vector3 lossyScale, ColliderShape2D& out) const override;
 };
 
 }  // namespace qv

@@ -11,7 +11,7 @@ public:
 
     float Radius() const { return radius; }
     float WorldRadius() const;
-    ColliderShape2D ShapeAtScale(Vector3 lossyScale) const override;
+    void FillShape(Vector3 lossyScale, ColliderShape2D& out) const override;
 };
 
 }  // namespace qv

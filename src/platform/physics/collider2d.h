@@ -38,7 +38,13 @@ public:
     // Whether the world point lies inside the collider as it is now.
     bool OverlapPoint(Vector2 point) const;
     // The shape in the object's frame at the given lossy scale.
-    virtual ColliderShape2D ShapeAtScale(Vector3 lossyScale) const = 0;
+    ColliderShape2D ShapeAtScale(Vector3 lossyScale) const {
+        ColliderShape2D shape;
+        FillShape(lossyScale, shape);
+        return shape;
+    }
+    // The same into a kept shape, whose memory is reused (the world checks every collider a step).
+    virtual void FillShape(Vector3 lossyScale, ColliderShape2D& out) const = 0;
 
 protected:
     Collider2D() = default;

@@ -12,7 +12,7 @@ class EdgeCollider2D final : public Collider2D {
 public:
     std::vector<Vector2> points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
 
-    ColliderShape2D ShapeAtScale(Vector3 lossyScale) const override;
+    void FillShape(Vector3 lossyScale, ColliderShape2D& out) const override;
 };
 
 }  // namespace qv

@@ -305,7 +305,8 @@ void PhysicsWorld2D::ResolveCarrier(ColliderBinding& c) {
 // the geometry changed, since a rebuild ends and restarts their contacts.
 void PhysicsWorld2D::ApplyGeometry(ColliderBinding& c) {
     const Collider2D& collider = *c.collider;
-    ColliderShape2D shape = collider.ShapeAtScale(collider.gameObject().LossyScale());
+    ColliderShape2D& shape = shapeScratch_;
+    collider.FillShape(collider.gameObject().LossyScale(), shape);
     if (c.carrier) ToCarrierFrame(shape, collider.gameObject(), c.carrier->rigidbody->gameObject());
     const Rigidbody2D* rb = c.carrier ? c.carrier->rigidbody : nullptr;
     const PhysicsMaterial2D* mat = collider.sharedMaterial    ? collider.sharedMaterial.get()
@@ -314,7 +315,8 @@ void PhysicsWorld2D::ApplyGeometry(ColliderBinding& c) {
     const PhysicsMaterial2D material = mat ? *mat : PhysicsMaterial2D{};
     if (shape == c.shape && collider.isTrigger == c.trigger && material == c.material) return;
     const bool reshape = shape != c.shape;
-    c.shape = std::move(shape);
+    // Swapped, not copied: the scratch takes the old shape's memory for the next collider.
+    std::swap(c.shape, shape);
     c.material = material;
     c.trigger = collider.isTrigger;
     if (reshape) {

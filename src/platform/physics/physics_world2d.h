@@ -108,6 +108,8 @@ public:
     // --- queries (callers sync first) ---
     std::vector<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask,
                                       bool firstOnly) const;
+    // The nearest hit only, allocating nothing (aiming casts dozens of rays a frame).
+    RaycastHit2D RaycastFirst(Vector2 origin, Vector2 direction, float distance, LayerMask mask) const;
     std::vector<Collider2D*> OverlapPoint(Vector2 point, LayerMask mask) const;
     std::vector<Collider2D*> OverlapCircle(Vector2 center, float radius, LayerMask mask) const;
 
@@ -125,6 +127,10 @@ private:
     void UpdateKinematicContacts();
     void EndKinematicContactsOf(const ColliderBinding& c);
     void SortFrontToBack(std::vector<Collider2D*>& colliders) const;
+    // Casts into the kept hit list of this file, nearest first; returns how many were found.
+    std::size_t CastRay(Vector2 origin, Vector2 direction, float distance, LayerMask mask,
+                        bool firstOnly) const;
+    void OverlapPointInto(Vector2 point, LayerMask mask, std::vector<Collider2D*>& out) const;
 
     Physics2DSettings settings_;
     std::unique_ptr<b2World> world_;
@@ -137,6 +143,8 @@ private:
     // not report itself; keyed by the pair's collider ids (smaller first).
     std::map<std::pair<std::uint64_t, std::uint64_t>, ContactEvent2D> kinematicPairs_;
     std::uint64_t nextColliderId_ = 1;
+    // Kept between calls so that checking a collider's shape allocates nothing.
+    ColliderShape2D shapeScratch_;
     std::uint64_t carrierGeneration_ = 1;
 };
 

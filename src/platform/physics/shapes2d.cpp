@@ -13,34 +13,37 @@ Vector2 Scaled(Vector2 v, Vector3 s) {
     return {v.x * s.x, v.y * s.y};
 }
 
+// Every field back to its default, the point list emptied but keeping its memory.
+void Reset(ColliderShape2D& shape, ColliderShape2D::Kind kind) {
+    shape.kind = kind;
+    shape.center = {};
+    shape.radius = 0.0f;
+    shape.halfExtents = {};
+    shape.angle = 0.0f;
+    shape.points.clear();
+}
+
 }  // namespace
 
 float CircleCollider2D::WorldRadius() const {
     return ShapeAtScale(gameObject().LossyScale()).radius;
 }
 
-ColliderShape2D CircleCollider2D::ShapeAtScale(Vector3 s) const {
-    ColliderShape2D shape;
-    shape.kind = ColliderShape2D::Kind::Circle;
+void CircleCollider2D::FillShape(Vector3 s, ColliderShape2D& shape) const {
+    Reset(shape, ColliderShape2D::Kind::Circle);
     shape.center = Scaled(offset, s);
     shape.radius = std::fabs(radius) * std::max(std::fabs(s.x), std::fabs(s.y));
-    return shape;
 }
 
-ColliderShape2D BoxCollider2D::ShapeAtScale(Vector3 s) const {
-    ColliderShape2D shape;
-    shape.kind = ColliderShape2D::Kind::Box;
+void BoxCollider2D::FillShape(Vector3 s, ColliderShape2D& shape) const {
+    Reset(shape, ColliderShape2D::Kind::Box);
     shape.center = Scaled(offset, s);
     shape.halfExtents = {std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f};
-    return shape;
 }
 
-ColliderShape2D EdgeCollider2D::ShapeAtScale(Vector3 s) const {
-    ColliderShape2D shape;
-    shape.kind = ColliderShape2D::Kind::Edges;
-    shape.points.reserve(points.size());
+void EdgeCollider2D::FillShape(Vector3 s, ColliderShape2D& shape) const {
+    Reset(shape, ColliderShape2D::Kind::Edges);
     for (Vector2 p : points) shape.points.push_back(Scaled(p + offset, s));
-    return shape;
 }
 
 }  // namespace qv

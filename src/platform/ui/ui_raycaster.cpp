@@ -41,7 +41,8 @@ std::optional<UIRaycastResult> RaycastCanvas(Canvas& canvas, Vector2 screenPos) 
 }
 
 std::optional<UIRaycastResult> RaycastUI(Runtime& rt, Vector2 screenPos) {
-    std::vector<Canvas*> canvases;
+    // Asked several times a frame (hover, press): the list keeps its memory.
+    static thread_local std::vector<Canvas*> canvases;
     Canvas::RootCanvasesBackToFront(rt, canvases);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (auto hit = RaycastCanvas(**it, screenPos)) return hit;

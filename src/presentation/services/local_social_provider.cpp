@@ -101,6 +101,8 @@ void LocalSocialProvider::Later(std::function<void()> answer) {
 }
 
 void LocalSocialProvider::Update() {
+    // Most frames ask nothing (and a moved-from list would make itself a new block).
+    if (answers_.empty()) return;
     // Only what was asked before this frame: an answer that asks again is answered next frame.
     auto now = std::move(answers_);
     answers_.clear();

@@ -61,12 +61,22 @@ int ShootBubble::ID() const {
 
 std::optional<CellsGroup> ShootBubble::GetShootArea(GridCell* hitGCell, GridCell* freeGCell,
                                                     const MatchGrid& grid, bool& isMatchIdArea) {
-    isMatchIdArea = false;
-    if (BoosterFunc* b = Booster()) return b->GetArea(hitGCell, freeGCell);
-    if (!GObject()) return std::nullopt;
-    CellsGroup area = grid.GetIdArea(freeGCell, ID(), false, false);
-    isMatchIdArea = area.Length() > 1;
+    CellsGroup area;
+    if (!FillShootArea(hitGCell, freeGCell, grid, isMatchIdArea, area)) return std::nullopt;
     return area;
+}
+
+bool ShootBubble::FillShootArea(GridCell* hitGCell, GridCell* freeGCell, const MatchGrid& grid,
+                                bool& isMatchIdArea, CellsGroup& out) {
+    isMatchIdArea = false;
+    if (BoosterFunc* b = Booster()) {
+        out = b->GetArea(hitGCell, freeGCell);
+        return true;
+    }
+    if (!GObject()) return false;
+    grid.FillIdArea(freeGCell, ID(), false, false, out);
+    isMatchIdArea = out.Length() > 1;
+    return true;
 }
 
 void ShootBubble::ApplyShootBubbleToGrid(GridCell* hitGridCell, GridCell* freeGridCell,

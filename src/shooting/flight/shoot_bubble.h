@@ -44,6 +44,9 @@ public:
     // booster behaviour nor a colour. isMatchIdArea: a same-colour group of at least two.
     std::optional<CellsGroup> GetShootArea(GridCell* hitGCell, GridCell* freeGCell, const MatchGrid& grid,
                                            bool& isMatchIdArea);
+    // The same into a kept group (aiming asks every frame); false where GetShootArea gives none.
+    bool FillShootArea(GridCell* hitGCell, GridCell* freeGCell, const MatchGrid& grid, bool& isMatchIdArea,
+                       CellsGroup& out);
     // The landing: a snap into the free cell, a burst, or the booster's own effect; then the hit.
     void ApplyShootBubbleToGrid(GridCell* hitGridCell, GridCell* freeGridCell,
                                 const CellsGroup* shootGridCellsArea);

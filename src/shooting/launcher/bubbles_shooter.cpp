@@ -104,7 +104,8 @@ void BubblesShooter::Shoot(Continuation completeCallBack) {
     Ref<ShootBubble> flying(ball);
     Ref<GridCell> hit = hitTargetGridCell_;
     Ref<GridCell> landing(free);
-    std::optional<CellsGroup> area = shootGridCellsArea_;
+    std::optional<CellsGroup> area;
+    if (hasShootArea_) area = shootArea_;
     Ref<BubblesShooter> self(this);
     SimpleTween::Value(&gameObject(), 0.0f, length, speed > 0.0f ? length / speed : 0.0f)
         .SetEase(ease)
@@ -133,7 +134,7 @@ int BubblesShooter::BubbleScore() const {
 }
 
 int BubblesShooter::ShootAreaLength() const {
-    return shootGridCellsArea_ ? shootGridCellsArea_->Length() : 0;
+    return hasShootArea_ ? shootArea_.Length() : 0;
 }
 
 int BubblesShooter::AdditScore() const {
@@ -147,26 +148,26 @@ int BubblesShooter::ShootScore() const {
 bool BubblesShooter::ShotTakesEffect() const {
     // A bubble (or a ball matching like one) sticks where it cannot burst.
     if (smallestCollect_ > 1) return true;
-    return shootGridCellsArea_ && shootGridCellsArea_->Length() > 0;
+    return hasShootArea_ && shootArea_.Length() > 0;
 }
 
 void BubblesShooter::ShootCollect(Continuation completeCallBack) {
     // A booster's area is collected as it was highlighted, a single cell too; a same-colour group
     // needs two bubbles besides the shot one.
-    if (shootGridCellsArea_ && shootGridCellsArea_->Length() >= smallestCollect_) {
+    if (hasShootArea_ && shootArea_.Length() >= smallestCollect_) {
         if (debug) Log::Debug("shoot collect");
-        if (isMatchIdArea) GameEvents::MatchCollectByIdEvent.Invoke(sbID, *shootGridCellsArea_);
-        CollectArea(*shootGridCellsArea_, std::move(completeCallBack));
+        if (isMatchIdArea) GameEvents::MatchCollectByIdEvent.Invoke(sbID, shootArea_);
+        CollectArea(shootArea_, std::move(completeCallBack));
         return;
     }
-    if (shootGridCellsArea_ && matchBlocker_) {
+    if (hasShootArea_ && matchBlocker_) {
         // The bubble placed in the landing cell goes with the blocker and is paid for; an empty
         // landing cell is not.
         GridCell* landing = freeTargetGridCell_.Get();
-        if (landing && !landing->IsEmpty()) shootGridCellsArea_->Add(landing);
-        if (shootGridCellsArea_->Length() > 0) {
+        if (landing && !landing->IsEmpty()) shootArea_.Add(landing);
+        if (shootArea_.Length() > 0) {
             if (debug) Log::Debug("machblocker collect ");
-            CollectArea(*shootGridCellsArea_, std::move(completeCallBack));
+            CollectArea(shootArea_, std::move(completeCallBack));
             return;
         }
     }

@@ -118,9 +118,7 @@ public:
     ShootBubble* hiddenShootBubble() const { return hiddenShootBubble_.Get(); }
     GridCell* hitTargetGridCell() const { return hitTargetGridCell_.Get(); }
     GridCell* freeTargetGridCell() const { return freeTargetGridCell_.Get(); }
-    const CellsGroup* shootGridCellsArea() const {
-        return shootGridCellsArea_ ? &*shootGridCellsArea_ : nullptr;
-    }
+    const CellsGroup* shootGridCellsArea() const { return hasShootArea_ ? &shootArea_ : nullptr; }
     GridCell* matchBlocker() const { return matchBlocker_.Get(); }
     bool IsMatchIdArea() const { return isMatchIdArea; }
     // A refill is still bringing bubbles into the slots.
@@ -170,7 +168,7 @@ private:
 
     // Aiming (bubbles_shooter_aim.cpp).
     GridCell* ChooseLandingCell(GridCell* hitCell, Vector2 hitPoint) const;
-    void SelectShootArea(GridCell* oldHit, GridCell* oldFree, const std::optional<CellsGroup>& oldArea);
+    void SelectShootArea(GridCell* oldHit, GridCell* oldFree, const CellsGroup* oldArea);
     void SwitchOffHighlights();
     void ShowDots();
     void HideDots(std::size_t from);
@@ -223,7 +221,11 @@ private:
     Ref<ShootBubble> setAsideCharacterBall_;
     Ref<GridCell> hitTargetGridCell_;
     Ref<GridCell> freeTargetGridCell_;
-    std::optional<CellsGroup> shootGridCellsArea_;
+    // The area the aim would collect (when hasShootArea_), and the one before it; both refilled in
+    // place while aiming, so their memory is reused from frame to frame.
+    CellsGroup shootArea_;
+    CellsGroup lastShootArea_;
+    bool hasShootArea_ = false;
 };
 
 }  // namespace qv

@@ -139,8 +139,10 @@ GridCell* BubblesShooter::ChooseLandingCell(GridCell* hitCell, Vector2 hitPoint)
 void BubblesShooter::SetShootTargets(GridCell* newHitGCell, Vector2 hitPoint, ShootBubble* sB) {
     GridCell* oldHit = hitTargetGridCell_.Get();
     GridCell* oldFree = freeTargetGridCell_.Get();
-    std::optional<CellsGroup> oldArea = std::move(shootGridCellsArea_);
-    shootGridCellsArea_.reset();
+    // The last area moves aside (its memory with it) and this frame's is filled in the other.
+    std::swap(shootArea_, lastShootArea_);
+    const bool hadArea = hasShootArea_;
+    hasShootArea_ = false;
     hitTargetGridCell_ = newHitGCell;
     if (newHitGCell) {
         GridCell* free = ChooseLandingCell(newHitGCell, hitPoint);
@@ -150,7 +152,7 @@ void BubblesShooter::SetShootTargets(GridCell* newHitGCell, Vector2 hitPoint, Sh
         const BoosterFunc* behaviour = sB ? sB->Booster() : nullptr;
         smallestCollect_ = behaviour && !behaviour->MatchesLikeABubble() ? 1 : 2;
         const MatchGrid* g = Grid();
-        if (sB && g) shootGridCellsArea_ = sB->GetShootArea(newHitGCell, free, *g, isMatchIdArea);
+        if (sB && g) hasShootArea_ = sB->FillShootArea(newHitGCell, free, *g, isMatchIdArea, shootArea_);
         if (debug) Log::Debug("shoot area length: ", ShootAreaLength());
     } else {
         Log::Debug("set shoot targets null");
@@ -158,11 +160,10 @@ void BubblesShooter::SetShootTargets(GridCell* newHitGCell, Vector2 hitPoint, Sh
         matchBlocker_.Reset();
         isMatchIdArea = false;
     }
-    SelectShootArea(oldHit, oldFree, oldArea);
+    SelectShootArea(oldHit, oldFree, hadArea ? &lastShootArea_ : nullptr);
 }
 
-void BubblesShooter::SelectShootArea(GridCell* oldHit, GridCell* oldFree,
-                                     const std::optional<CellsGroup>& oldArea) {
+void BubblesShooter::SelectShootArea(GridCell* oldHit, GridCell* oldFree, const CellsGroup* oldArea) {
     GridCell* hit = hitTargetGridCell_.Get();
     GridCell* free = freeTargetGridCell_.Get();
     const CellsGroup* area = shootGridCellsArea();
@@ -190,7 +191,7 @@ void BubblesShooter::SelectShootArea(GridCell* oldHit, GridCell* oldFree,
 void BubblesShooter::SwitchOffHighlights() {
     if (GridCell* c = hitTargetGridCell_.Get()) c->ShowTargetSelector(false);
     if (GridCell* c = freeTargetGridCell_.Get()) c->ShowTargetSelector(false);
-    if (shootGridCellsArea_) shootGridCellsArea_->ShowTargetSelector(false);
+    if (hasShootArea_) shootArea_.ShowTargetSelector(false);
 }
 
 void BubblesShooter::HideShootLine() {
@@ -203,7 +204,7 @@ void BubblesShooter::CleanTargets() {
     if (debug) Log::Debug("clean");
     hitTargetGridCell_.Reset();
     freeTargetGridCell_.Reset();
-    shootGridCellsArea_.reset();
+    hasShootArea_ = false;
 }
 
 }  // namespace qv

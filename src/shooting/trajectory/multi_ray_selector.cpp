@@ -71,8 +71,7 @@ void MultiRaySelectorBase::CastTrajectory(const GameObject& shootBubble, Vector2
             centerPoint = previous.EndCenterPoint();
             reflectDirection = previous.ReflectedDir();
         }
-        surfRayBundles_[slot] =
-            SurfRaysBundle(centerPoint, reflectDirection, rayStartOffsets, showDebugLines, physics);
+        surfRayBundles_[slot].Cast(centerPoint, reflectDirection, rayStartOffsets, showDebugLines, physics);
         const SurfRaysBundle& leg = surfRayBundles_[slot];
         GameObject* hitObject = leg.Target();
         // A leg that hits nothing ends the path without a target.

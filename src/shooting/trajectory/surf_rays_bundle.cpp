@@ -18,9 +18,17 @@ SurfRaysBundle::SurfRaysBundle(Vector2 startCenterPoint, Vector2 direction,
     : SurfRaysBundle(startCenterPoint, direction, rayStartOffsets, debug, Runtime::Current().Physics()) {}
 
 SurfRaysBundle::SurfRaysBundle(Vector2 startCenterPoint, Vector2 direction,
-                               const std::vector<Vector2>& rayStartOffsets, bool /*debug*/,
-                               Physics2D& physics)
-    : directionOne(Geom2::Unit(direction)) {
+                               const std::vector<Vector2>& rayStartOffsets, bool debug, Physics2D& physics) {
+    Cast(startCenterPoint, direction, rayStartOffsets, debug, physics);
+}
+
+void SurfRaysBundle::Cast(Vector2 startCenterPoint, Vector2 direction,
+                          const std::vector<Vector2>& rayStartOffsets, bool /*debug*/, Physics2D& physics) {
+    std::vector<SurfRay> rays = std::move(bundle);
+    *this = SurfRaysBundle{};
+    rays.clear();
+    bundle = std::move(rays);
+    directionOne = Geom2::Unit(direction);
     const Vector2 leftNormal{-directionOne.y, directionOne.x};
     bundle.reserve(rayStartOffsets.size());
     for (Vector2 o : rayStartOffsets) {

@@ -20,6 +20,9 @@ public:
                    bool debug);
     SurfRaysBundle(Vector2 startCenterPoint, Vector2 direction, const std::vector<Vector2>& rayStartOffsets,
                    bool debug, Physics2D& physics);
+    // Casts the bundle again in place, keeping its memory (every aiming frame casts every leg).
+    void Cast(Vector2 startCenterPoint, Vector2 direction, const std::vector<Vector2>& rayStartOffsets,
+              bool debug, Physics2D& physics);
 
     const std::vector<SurfRay>& Bundle() const { return bundle; }
     Vector2 DirectionOne() const { return directionOne; }
