@@ -13,6 +13,7 @@
 namespace qv {
 
 class GameObject;
+class UIText;
 
 class DailyRewardLine final : public Component {
 public:
@@ -27,14 +28,25 @@ public:
     void Apply() { ApplyRewardEvent(); }
 };
 
+// Shows the series: claimed days marked received and the due day marked today. With nothing due
+// (opened from the map's button) it marks the days claimed so far and the next one, says when that
+// comes, and its button closes the window.
 class DailyRewardPU final : public PopUpsController {
 public:
     std::vector<Ref<DailyRewardLine>> dailyRewardLines;
     int rewDay = -1;
     Ref<DailyRewardLine> currLine;
+    Ref<UIText> statusText;
+    Ref<UIText> claimLabel;
 
     void RefreshWindow() override;
     void Apply_Click();
+
+protected:
+    void Update() override;
+
+private:
+    void MarkLines(int line);
 };
 
 class DailyRewardGUIController final : public Component {

@@ -274,7 +274,7 @@ Template QuestChestWindowTemplate() {
 Template DailyRewardWindowTemplate() {
     return {MetaWindowDescriptions::kDailyReward, [](GameObject* parent) -> GameObject& {
                 auto& w = WindowRoot<DailyRewardPU>(parent, "DailyRewardWindow");
-                Frame f = BuildFrame(&w.gameObject(), "Daily", {500, 640}, "Daily reward");
+                Frame f = BuildFrame(&w.gameObject(), "Daily", {500, 700}, "Daily reward");
                 PopIn(*f.fader);
                 GameObject& p = f.panel->gameObject();
                 const auto& days = DailyRewardLines::AuthoredDays();
@@ -309,8 +309,11 @@ Template DailyRewardWindowTemplate() {
                     line->ApplyRewardEvent.Add([reward] { GrantReward(reward); });
                     w.dailyRewardLines.push_back(line);
                 }
-                Button* claim = AddButton(p, "ClaimButton", "Claim", "button", {0, -250}, {220, 76});
+                w.statusText = AddText(p, "Status", "", 22.0f, {0, -228}, {440, 32}, false, kSoft);
+                Button* claim = AddButton(p, "ClaimButton", "Claim", "button", {0, -290}, {220, 76});
+                w.claimLabel = claim->gameObject().FindChild("Label")->GetComponent<UIText>();
                 MarkShortcut(claim, Key::Enter);
+                MarkShortcut(claim, Key::Escape);
                 OnClick(claim, &w, &DailyRewardPU::Apply_Click);
                 return w.gameObject();
             }};

@@ -33,14 +33,15 @@ void DailyRewardController::Start() {
     if (duplicate_) return;
     isWork = false;
     LoadNextRewardDay();
-    rewardDay = -1;
+    // A reward that came due in an earlier run and was not claimed is still the player's.
+    rewardDay = std::max(-1, PlayerPrefs::GetInt(dueRewardDayKey, -1));
     if (!GlobalTimer::Exist(timerName)) {
         if (debug) Log::Debug("timer not exist: ", timerName);
         StartNewPeriod();
         if (startFromZeroDayReward) {
             ResetNextRewardDay();
             if (debug) Log::Debug("reset reward day");
-            rewardDay = 0;
+            SetRewardDay(0);
             SetNextRewardDay(1);
         }
         return;
@@ -96,7 +97,9 @@ void DailyRewardController::Watch(std::shared_ptr<GlobalTimer> timer) {
 void DailyRewardController::TimePassedHandler() {
     if (debug) Log::Debug("time passed");
     isWork = false;
-    rewardDay = nextRewardDay;
+    // The due day and the counter move together.
+    PrefsBatch batch;
+    SetRewardDay(nextRewardDay);
     IncNextRewardDay();
     TimePassEvent();
     StartNewPeriod();
@@ -125,16 +128,27 @@ void DailyRewardController::ResetNextRewardDay() {
 void DailyRewardController::ApplyReward() {
     Analytics::LogEvent(analytics, "Daily_Reward_Enter", {{"type", "EnterReward"}});
     Analytics::LogEvent(analytics, "Daily_Reward_Claim", {{"type", "ClaimReward"}});
-    rewardDay = -1;
+    SetRewardDay(-1);
+}
+
+void DailyRewardController::SetRewardDay(int day) {
+    rewardDay = day;
+    if (day < 0) {
+        PlayerPrefs::DeleteKey(dueRewardDayKey);
+    } else {
+        PlayerPrefs::SetInt(dueRewardDayKey, day);
+    }
 }
 
 void DailyRewardController::ResetData() {
     ResetNextRewardDay();
+    SetRewardDay(-1);
     GlobalTimer::RemoveTimerPrefs(timerName);
 }
 
 void DailyRewardController::NextDayTest() {
-    rewardDay = nextRewardDay;
+    PrefsBatch batch;
+    SetRewardDay(nextRewardDay);
     IncNextRewardDay();
 }
 

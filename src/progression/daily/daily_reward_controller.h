@@ -1,7 +1,8 @@
 #pragma once
 // The daily reward series: each period of hours:minutes that runs out makes the next day's reward
 // due (day 0, 1, 2, ...). Coming back later than one period after the program last ran starts the
-// series again from day 0. The day counter is stored; the due reward is held only in memory.
+// series again from day 0. The day counter and the due day are stored: a reward that has come due
+// stays due until it is claimed, also when the program closes first.
 
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ public:
     int minutes = 0;
     std::string timerName = "dailyrewardtarrows";
     std::string nextRewardDayKey = "nextrewarddaytarrows";
+    // The day whose reward is due and not yet claimed (absent: none).
+    std::string dueRewardDayKey = "duerewarddaytarrows";
     bool debug = false;
     IAnalyticsLog* analytics = nullptr;
     // The scene's actions each time a period ends.
@@ -59,6 +62,7 @@ protected:
     void Update() override;
 
 private:
+    void SetRewardDay(int day);
     double PeriodSeconds() const;
     void StartNewPeriod();
     void ContinuePeriod();
