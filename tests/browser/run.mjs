@@ -47,8 +47,13 @@ function check(cond, message) {
 
 let game = null;  // the page the level, reload and damage tests share (one browser profile)
 
-await test('the title draws and fills the window at 9:16', async () => {
+await test('the loading bar fills, then the title draws and fills the window at 9:16', async () => {
   const page = await open({ width: 1280, height: 720 });
+  // The loading bar counted the program and the level data to their ends before it went.
+  const bar = await page.eval("document.getElementById('fill').style.width");
+  check(parseFloat(bar) >= 99.9, `the loading bar stopped at ${bar}`);
+  check((await page.eval("getComputedStyle(document.getElementById('loading')).display")) === 'none',
+        'the loading screen is still up');
   await sleep(500);
   const img = decodePng(await page.screenshot());
   // The game area: 720 high, 405 wide, centred; the rest is the letterbox.
