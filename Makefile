@@ -33,11 +33,18 @@ install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in their own build folder
-# (g++ brings their run-time libraries with it, so the set-up needs nothing more).
+# (g++ brings their run-time libraries with it, so the set-up needs nothing more). Leaks are checked
+# in every program the tests run, the game in its window included. The suppressions name the one
+# outside library whose global state stays behind (tests/lsan.supp). A GL driver keeps memory after
+# presenting a frame (seen with Mesa's software one) and its frames carry no frame pointers, so its
+# report cannot be told from the game's own: here the window draws with SDL's software renderer
+# (make test covers the GPU path where there is one).
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp SDL_RENDER_DRIVER=software
 sanitize: setup
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd build-sanitize && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer programs (clang) for the loaders and parsers, each run FUZZ_SECONDS at once.
 FUZZ_SECONDS ?= 30

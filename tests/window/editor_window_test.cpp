@@ -59,9 +59,8 @@ std::string MakeContent() {
 }
 
 int RunEditor(const std::string& content, const std::string& args) {
-    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 720x1280x24' " +
-                      std::string(QV_BINARY) + " edit '" + content + "/levels.json' " + args +
-                      " >/dev/null 2>&1";
+    std::string cmd = "xvfb-run -a -s '-screen 0 720x1280x24' " + std::string(QV_BINARY) + " edit '" +
+                      content + "/levels.json' " + args + " >/dev/null 2>&1";
     int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }

@@ -61,9 +61,9 @@ TEST(FullScreen, F11GoesFullScreenAndBackWithTheGameAreaFollowingEachTime) {
     script +=
         R"(, {"click": [0.5, 0.59]}, {"wait": 2.5}, {"screenshot": ")" + shots[5] + R"("}, {"quit": true}])";
     std::ofstream(Temp("ui.json")) << script;
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " +
-                            std::string(QV_BINARY) + " --no-sound --data-dir '" + Temp("data") +
-                            "' --ui-script '" + Temp("ui.json") + "' --quit-after 60 >/dev/null 2>&1";
+    const std::string cmd = "xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QV_BINARY) +
+                            " --no-sound --data-dir '" + Temp("data") + "' --ui-script '" + Temp("ui.json") +
+                            "' --quit-after 60 >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
 
     std::vector<FrameImage> img;

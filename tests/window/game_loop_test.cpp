@@ -52,9 +52,9 @@ std::string MakeContent() {
 }
 
 int RunGame(const std::string& content, const std::string& dataDir, const std::string& args, const std::string& out) {
-    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 QVBUBBLES_CONTENT_DIR='" + content +
-                      "' xvfb-run -a -s '-screen 0 720x1280x24' " + std::string(QV_BINARY) + " --no-sound --seed 4 --data-dir '" +
-                      dataDir + "' " + args + " >'" + Temp(out) + "' 2>&1";
+    std::string cmd = "QVBUBBLES_CONTENT_DIR='" + content + "' xvfb-run -a -s '-screen 0 720x1280x24' " +
+                      std::string(QV_BINARY) + " --no-sound --seed 4 --data-dir '" + dataDir + "' " + args +
+                      " >'" + Temp(out) + "' 2>&1";
     int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }

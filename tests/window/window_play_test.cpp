@@ -43,9 +43,9 @@ std::string OneShotContent() {
 int RunGame(const std::string& args, const std::string& env = "", bool sound = false) {
     std::string dataDir = Temp("data");
     // In sanitizer builds the X and GL libraries keep memory to the end; that is not ours to find.
-    std::string cmd = "rm -rf '" + dataDir + "' && ASAN_OPTIONS=detect_leaks=0 " + env + " xvfb-run -a -s '-screen 0 720x1280x24' " +
-                      std::string(QV_BINARY) + (sound ? "" : " --no-sound") + " --data-dir '" + dataDir + "' " +
-                      args + " >/dev/null 2>&1";
+    std::string cmd = "rm -rf '" + dataDir + "' && " + env + " xvfb-run -a -s '-screen 0 720x1280x24' " +
+                      std::string(QV_BINARY) + (sound ? "" : " --no-sound") + " --data-dir '" + dataDir +
+                      "' " + args + " >/dev/null 2>&1";
     int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }

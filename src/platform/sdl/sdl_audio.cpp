@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_lifetime.h"
 #include "platform/voice_mixer.h"
 
 namespace qv {
@@ -38,7 +39,7 @@ public:
     ~SdlAudioDevice() override {
         Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        StopSdlParts(SDL_INIT_AUDIO);
     }
 
     bool IsSilent() const override { return false; }

@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_draw_player.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_lifetime.h"
 #include "platform/sdl/sdl_renderer_choice.h"
 #include "platform/sdl/sdl_scaled_textures.h"
 #include "platform/sdl/sdl_text.h"
@@ -57,7 +58,7 @@ struct SdlBackend::Impl {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (imageStarted) IMG_Quit();
-        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (videoStarted) StopSdlParts(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 };
 
