@@ -32,16 +32,13 @@ void BM_AutoplayDecision(benchmark::State& state) {
         state.SkipWithError(list.error().c_str());
         return;
     }
-    GameEvents::ClearAll();
-    MainObject::FallDownCount = 0;
-    Creator::ClearRegistrations();
     {
         Runtime rt;
         rt.Rng().Seed(1);
         GameConstructSet::SetInstance(list.value());
-        MatchPlayer::CurrentLevel = number - 1;
-        GameBoard::GMode = GameMode::Play;
-        GameBoard::showLevelMission = false;
+        MatchPlayer::CurrentLevel() = number - 1;
+        GameBoard::GMode() = GameMode::Play;
+        GameBoard::showLevelMission() = false;
         LevelSceneConfig config;
         config.levels = list.value();
         config.saveData = false;
@@ -58,9 +55,6 @@ void BM_AutoplayDecision(benchmark::State& state) {
             benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         SimpleTween::ForceCancelAll();
     }
-    Booster::ClearAll();
-    Creator::ClearRegistrations();
-    GameEvents::ClearAll();
 }
 // The first level, a mid-game level and the last boss.
 BENCHMARK(BM_AutoplayDecision)->Arg(1)->Arg(70)->Arg(140)->Unit(benchmark::kMillisecond);

@@ -53,7 +53,7 @@ struct FullLevel {
         container = &rt.CreateObject("GridContainer");
         grid = std::make_unique<MatchGrid>(&level, &catalog, container, SortingOrder::Base, GameMode::Play);
         grid->AddEmptyRow();
-        BoosterFunc::gridOverride = grid.get();
+        BoosterFunc::gridOverride() = grid.get();
         rt.Physics();
         rt.Step(0.0f);
         freeCell = (*grid->GetRow(kVert))[kHor / 2];

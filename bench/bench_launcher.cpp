@@ -65,9 +65,7 @@ struct LevelScene {
     bool ok = false;
 
     explicit LevelScene(Vector2 launcherAt) {
-        GameEvents::ClearAll();
-        MainObject::FallDownCount = 0;
-        GameBoard::GMode = GameMode::Play;
+                GameBoard::GMode() = GameMode::Play;
         auto catalog = LoadCatalogFile(std::string(QV_SOURCE_CONTENT) + "/catalog.json");
         if (!catalog) return;
         profile.catalog = catalog.value();
@@ -158,7 +156,7 @@ void BM_WholeShotHeadless(benchmark::State& state) {
         if (shots != 1) return state.SkipWithError("the release did not fire");
         const std::int64_t firstFrame = scene->rt.GetTime().frameCount;
         const bool done = scene->RunUntil([&] {
-            return GameBoard::GState == GameState::Shooting && MainObject::FallDownCount == 0 &&
+            return GameBoard::GState() == GameState::Shooting && MainObject::FallDownCount() == 0 &&
                    !scene->launcher->CanShoot();
         });
         if (!done) return state.SkipWithError("the shot did not finish");

@@ -48,11 +48,10 @@ void BM_BuildLevelScene(benchmark::State& state) {
     auto levels = LoadLevelListFile(Content() + "/levels.json", catalog).value();
     GameConstructSet::SetInstance(levels);
     for (auto _ : state) {
-        GameEvents::ClearAll();
-        Runtime rt;
-        MatchPlayer::CurrentLevel = static_cast<int>(state.range(0));
-        GameBoard::GMode = GameMode::Play;
-        GameBoard::showLevelMission = false;
+            Runtime rt;
+        MatchPlayer::CurrentLevel() = static_cast<int>(state.range(0));
+        GameBoard::GMode() = GameMode::Play;
+        GameBoard::showLevelMission() = false;
         LevelSceneConfig config;
         config.levels = levels;
         config.saveData = false;

@@ -34,18 +34,14 @@ AutoplayOutcome AutoplayLevel(const std::shared_ptr<GameConstructSet>& levels, i
     AutoplayOutcome out;
     out.index = index;
     out.seed = seed;
-    GameEvents::ClearAll();
-    MainObject::FallDownCount = 0;
-    Creator::ClearRegistrations();
-    RumBehavior::ResetFlyTarget();
     {
         Runtime rt;
         rt.Rng().Seed(seed);
         rt.Clock().Set(*ParseStamp(kClock));
         GameConstructSet::SetInstance(levels);
-        MatchPlayer::CurrentLevel = index;
-        GameBoard::GMode = GameMode::Play;
-        GameBoard::showLevelMission = false;
+        MatchPlayer::CurrentLevel() = index;
+        GameBoard::GMode() = GameMode::Play;
+        GameBoard::showLevelMission() = false;
         LevelSceneConfig config;
         config.levels = levels;
         config.saveData = false;
@@ -74,9 +70,6 @@ AutoplayOutcome AutoplayLevel(const std::shared_ptr<GameConstructSet>& levels, i
         out.stars = scene.player->StarCount();
         SimpleTween::ForceCancelAll();
     }
-    Booster::ClearAll();
-    Creator::ClearRegistrations();
-    GameEvents::ClearAll();
     return out;
 }
 

@@ -193,9 +193,9 @@ void RegisterEditorScenes(Runtime& rt, EditorSession& session) {
     EditorSceneConfig config;
     config.session = s;
     config.onTestPlay = [runtime, s] {
-        GameBoard::GMode = GameMode::Play;
-        GameBoard::showLevelMission = false;
-        MatchPlayer::CurrentLevel = s->LevelIndex();
+        GameBoard::GMode() = GameMode::Play;
+        GameBoard::showLevelMission() = false;
+        MatchPlayer::CurrentLevel() = s->LevelIndex();
         runtime->LoadScene(SceneIndex::Level);
     };
     config.onLeave = [runtime] { runtime->RequestQuit(); };
@@ -231,7 +231,6 @@ int RunEditCommand(const std::vector<std::string>& args) {
     EditorSession session(std::move(doc.value()));
     session.SelectLevel(o.level - 1);
 
-    GameEvents::ClearAll();
     Runtime rt;
     rt.Rng().Seed(1);
     // A test-play must not touch the player's progress: the editor keeps its own, in memory.
@@ -246,7 +245,7 @@ int RunEditCommand(const std::vector<std::string>& args) {
     for (const std::string& line : session.WriteRecoveryCopies())
         std::fprintf(stderr, "qvbubbles edit: %s\n", line.c_str());
     // The board's mode is class-wide; leave it as the game expects it.
-    GameBoard::GMode = GameMode::Play;
+    GameBoard::GMode() = GameMode::Play;
     return status;
 }
 

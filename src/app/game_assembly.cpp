@@ -39,12 +39,11 @@ LoadResult<std::shared_ptr<GameConstructSet>> LoadShippedLevels() {
 
 GameAssembly::GameAssembly(Runtime& rt, std::shared_ptr<GameConstructSet> levels,
                            const GameAssemblyOptions& options) {
-    GameEvents::ClearAll();
     // Outside services: advertising, social login, analytics (before any scene, which use them).
     services_ = std::make_unique<SessionServices>(rt, options.services, options.dataDir);
 
     GameConstructSet::SetInstance(levels);
-    MatchPlayer::CurrentLevel = StartLevelIndex(options.level, levels->LevelCount());
+    MatchPlayer::CurrentLevel() = StartLevelIndex(options.level, levels->LevelCount());
     GameScenesOptions sceneOptions;
     sceneOptions.showMissionWindow = !options.scriptedLevel || options.uiScript;
     // A chosen level or a scripted run opens the level itself; otherwise the title screen.

@@ -38,7 +38,7 @@ std::string DescribeScreen(Runtime& rt, const std::function<Vector2(Vector2)>& t
     }
     out["window"] = top;
     // In a level: whether the launcher takes a shot now (not while a bubble flies or the board settles).
-    out["aim"] = GameBoard::GState == GameState::Shooting;
+    out["aim"] = GameBoard::GState() == GameState::Shooting;
     nlohmann::json buttons = nlohmann::json::array();
     for (Button* b : rt.FindObjectsOfType<Button>()) {
         auto* rect = b->gameObject().GetComponent<RectTransform>();

@@ -186,6 +186,15 @@ T* CurrentService() {
     return rt ? rt->Find<T>() : nullptr;
 }
 
+// The T that the current runtime keeps one of (ServiceRegistry::Get). While no runtime is alive
+// (a test's set-up before it makes one), a copy apart from every runtime.
+template <class T>
+T& CurrentState() {
+    if (Runtime* rt = Runtime::CurrentOrNull()) return rt->Services().Get<T>();
+    static T detached;
+    return detached;
+}
+
 // For a component that its runtime keeps one of: registers self unless another is registered and
 // staying; one already being destroyed gives way at once. False when self is the second copy.
 template <class T>

@@ -31,6 +31,9 @@ public:
     T* Find() const;
     template <class T>
     std::shared_ptr<T> FindOwned() const;
+    // The T this registry owns, made with its defaults on first use: state a runtime keeps one of.
+    template <class T>
+    T& Get();
     // Registers service unless another live T is registered; true when service is now the one.
     template <class T>
     bool Claim(T* service);
@@ -91,6 +94,15 @@ template <class T>
 std::shared_ptr<T> ServiceRegistry::FindOwned() const {
     const Entry* e = Get(SlotOf<T>());
     return e && e->Live() ? std::static_pointer_cast<T>(e->owned) : nullptr;
+}
+
+template <class T>
+T& ServiceRegistry::Get() {
+    if (T* found = Find<T>()) return *found;
+    auto made = std::make_shared<T>();
+    T& ref = *made;
+    SetOwned(std::move(made));
+    return ref;
 }
 
 template <class T>

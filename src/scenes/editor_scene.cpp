@@ -2,6 +2,7 @@
 
 #include "levelplay/behaviours/bubble_behaviours.h"
 #include "levelplay/board/game_board.h"
+#include "levelplay/board/level_context.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
@@ -53,7 +54,9 @@ void BuildPanel(Runtime& rt, EditorScene& scene) {
 
 EditorScene BuildEditorScene(Runtime& rt, const EditorSceneConfig& config) {
     EditorScene scene;
-    GameBoard::GMode = GameMode::Edit;
+    // The board edits; nothing of a level played before (its subscribers, counts) reaches it.
+    GameBoard::GMode() = GameMode::Edit;
+    LevelContext::Begin(rt);
     // Bubble kinds name their behaviours; these give the names meaning, as in the level.
     RegisterSpecialBubbles();
 

@@ -103,7 +103,7 @@ void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenes
 std::function<void(int)> LevelSceneLoad(Runtime& rt, std::shared_ptr<GameConstructSet> levels) {
     auto load = SceneLoadFunction(rt);
     return [load, levels](int buildIndex) {
-        if (buildIndex == SceneIndex::Level && levels && MatchPlayer::CurrentLevel >= levels->LevelCount())
+        if (buildIndex == SceneIndex::Level && levels && MatchPlayer::CurrentLevel() >= levels->LevelCount())
             buildIndex = SceneIndex::AfterLastLevel;
         load(buildIndex);
     };
@@ -131,7 +131,7 @@ void InstallWindows(Runtime& rt, LevelScene& scene, const std::shared_ptr<GameCo
     scene.board->almostPU = windows.almostPU;
     // The booster shop opens through the same window controller.
     IPopups* popups = windows.popups;
-    Booster::CreateWindow = [popups](const Template& window) { popups->CreateWindow(window); };
+    Booster::CreateWindow() = [popups](const Template& window) { popups->CreateWindow(window); };
 }
 
 void BuildLevel(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels, const GameScenesOptions& options) {
@@ -150,7 +150,7 @@ std::vector<std::vector<std::string>> LevelPictures(const std::shared_ptr<GameCo
     GameObjectsSet* catalog = levels ? levels->GOSet() : nullptr;
     if (!catalog) return {};
     std::vector<std::vector<std::string>> pictures;
-    if (auto level = levels->GetLevelConstructSet(MatchPlayer::CurrentLevel)) {
+    if (auto level = levels->GetLevelConstructSet(MatchPlayer::CurrentLevel())) {
         if (const std::string* background = catalog->GetBackGround(level->BackGround()))
             pictures.push_back({*background});
     }
@@ -170,7 +170,7 @@ void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels, G
     gFirstScene = options.firstScene;
     // The map asks for the mission window when it opens a level; a level opened directly (a
     // scripted run) follows the options.
-    GameBoard::showLevelMission = options.showMissionWindow;
+    GameBoard::showLevelMission() = options.showMissionWindow;
     auto build = [levels, options](Runtime& r) { BuildLevel(r, levels, options); };
     rt.Scenes().Register(SceneIndex::Start, "start", [levels, options](Runtime& r) {
         InstallShell(r);

@@ -1,6 +1,7 @@
 #include "scenes/level_scene.h"
 
 #include "levelplay/board/game_board.h"
+#include "levelplay/board/level_context.h"
 #include "levelplay/data/game_construct_set.h"
 #include "levelplay/objects/grid_object.h"
 #include "levelplay/result/win_controller.h"
@@ -47,7 +48,7 @@ public:
     RecordingPopups popups;
 
 protected:
-    void OnDestroy() override { GridObject::ScoreSink = nullptr; }
+    void OnDestroy() override { GridObject::ScoreSink() = nullptr; }
 };
 
 // Launcher anchors relative to the bottom of the view.
@@ -62,6 +63,8 @@ constexpr float kShotSpeed = 17.0f;
 
 LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     LevelScene scene;
+    // Nothing of the last level (its subscribers, counts, score sink) reaches this one.
+    LevelContext::Begin(rt);
     // Bubble kinds name their behaviours and effects; these give the names meaning.
     RegisterSpecialBubbles();
     float bottom = -config.viewHalfHeight;
@@ -116,7 +119,7 @@ LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     auto* services = boardObj.AddComponent<LevelSceneServices>();
     services->profile = BoardProfile(scene.player);
     scene.popups = &services->popups;
-    GridObject::ScoreSink = [player](int score) {
+    GridObject::ScoreSink() = [player](int score) {
         if (player) player->AddScore(score);
     };
 

@@ -50,7 +50,7 @@ struct LevelScene {
     RecordingPopups* popups = nullptr;
 };
 
-// Builds the scene for MatchPlayer::CurrentLevel; the board starts on the next frame.
+// Builds the scene for MatchPlayer::CurrentLevel(); the board starts on the next frame.
 LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config);
 
 }  // namespace qv

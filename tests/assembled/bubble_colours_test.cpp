@@ -21,7 +21,7 @@ using BubbleColours = AssembledGame;
 
 bool ReadyToShoot() {
     const LevelScene* s = ActiveLevelScene();
-    if (!s || !s->board->Started() || GameBoard::GState != GameState::Shooting) return false;
+    if (!s || !s->board->Started() || GameBoard::GState() != GameState::Shooting) return false;
     const ShootBubble* ball = s->shooter->shootBubble();
     const GameObject* slot = s->shooter->bubblePosition.Get();
     return ball && slot &&
@@ -50,7 +50,7 @@ TEST_F(BubbleColours, TheSeedGivesTheSameBubblesAsInTheSimulator) {
     for (int shot = 0; shot < kShots; ++shot) {
         played.push_back(ActiveLevelScene()->shooter->shootBubble()->ID());
         Press(Key::Space);
-        ASSERT_TRUE(RunUntil([&] { return GameBoard::GState != GameState::Shooting; })) << "shot " << shot;
+        ASSERT_TRUE(RunUntil([&] { return GameBoard::GState() != GameState::Shooting; })) << "shot " << shot;
         ASSERT_TRUE(RunUntil(ReadyToShoot)) << "shot " << shot;
     }
 

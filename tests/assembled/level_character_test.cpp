@@ -76,13 +76,13 @@ TEST_F(LevelCharacter, TheGaugeIsLabelledEmptyAtNoChargeAndTheBallArrivesWithIts
     EXPECT_FLOAT_EQ(gauge->Share(), 0.0f);
     EXPECT_FALSE(fill->IsActiveAndEnabled()) << "nothing of the fill shows at no charge";
 
-    for (int i = 0; i < 10; ++i) GameEvents::CollectFallDownGridObjectEvent.Invoke(10);
+    for (int i = 0; i < 10; ++i) GameEvents::Current().CollectFallDownGridObjectEvent.Invoke(10);
     Frames(2);
     EXPECT_NEAR(gauge->Share(), 0.5f, 1e-4f);
     EXPECT_TRUE(fill->IsActiveAndEnabled());
     EXPECT_NEAR(fill->size.y, 0.35f, 1e-3f);
 
-    for (int i = 0; i < 10; ++i) GameEvents::CollectFallDownGridObjectEvent.Invoke(10);
+    for (int i = 0; i < 10; ++i) GameEvents::Current().CollectFallDownGridObjectEvent.Invoke(10);
     bool named = false;
     ASSERT_TRUE(RunUntil(
         [&] {

@@ -55,7 +55,7 @@ TEST_F(MapEnd, NextAfterTheLastLevelLeadsToTheClosingScene) {
     const int count = levels->LevelCount();
     PassLevels(count - 1);
     StartAt(SceneIndex::Level);
-    ASSERT_EQ(MatchPlayer::CurrentLevel, count - 1);
+    ASSERT_EQ(MatchPlayer::CurrentLevel(), count - 1);
     ASSERT_TRUE(RunUntil([&] { return Window("mission") && Window("mission")->IsVisible(); }));
     Click("MissionWindow/PlayButton");
     ASSERT_TRUE(RunUntilNoWindow());
@@ -65,7 +65,7 @@ TEST_F(MapEnd, NextAfterTheLastLevelLeadsToTheClosingScene) {
     CloseAdvertisement();
     Click("VictoryWindow/NextButton");
     ASSERT_TRUE(RunUntilScene(SceneIndex::AfterLastLevel));
-    EXPECT_EQ(MatchPlayer::CurrentLevel, count - 1) << "no level past the last";
+    EXPECT_EQ(MatchPlayer::CurrentLevel(), count - 1) << "no level past the last";
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(ModalInput, TheAlmostLostWindowGivesNoFreeShot) {
     ASSERT_TRUE(RunUntil([&] { return Window("almost") && Window("almost")->IsVisible(); }));
     ASSERT_EQ(Win().movesRest, 0);
     // The board takes aim again behind the offer once the last shot has settled.
-    ASSERT_TRUE(RunUntil([] { return GameBoard::GState == GameState::Shooting; }));
+    ASSERT_TRUE(RunUntil([] { return GameBoard::GState() == GameState::Shooting; }));
     Seconds(0.5f);
     const int shots = ShotsFired();
     Press(Key::Space);

@@ -56,15 +56,15 @@ Outcome Play(const std::string& levelFile, const std::string& script, unsigned s
     set->levelSets = std::make_shared<GameConstructSet::LevelList>(1, level.value());
 
     GameEvents::ClearAll();
-    MainObject::FallDownCount = 0;
+    MainObject::FallDownCount() = 0;
     Creator::ClearRegistrations();
     RumBehavior::ResetFlyTarget();
     Runtime rt;
     rt.Rng().Seed(seed);
     GameConstructSet::SetInstance(set);
-    MatchPlayer::CurrentLevel = 0;
-    GameBoard::GMode = GameMode::Play;
-    GameBoard::showLevelMission = false;
+    MatchPlayer::CurrentLevel() = 0;
+    GameBoard::GMode() = GameMode::Play;
+    GameBoard::showLevelMission() = false;
     LevelSceneConfig config;
     config.levels = set;
     config.saveData = false;

@@ -24,17 +24,17 @@ class SpecialsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameEvents::ClearAll();
-        MainObject::FallDownCount = 0;
-        GameBoard::GMode = GameMode::Play;
-        GameBoard::showLevelMission = false;
+        MainObject::FallDownCount() = 0;
+        GameBoard::GMode() = GameMode::Play;
+        GameBoard::showLevelMission() = false;
         Creator::ClearRegistrations();
         RumBehavior::ResetFlyTarget();
         RegisterSpecialBubbles();
-        GridObject::ScoreSink = [this](int s) { scoreAdded += s; };
+        GridObject::ScoreSink() = [this](int s) { scoreAdded += s; };
     }
     void TearDown() override {
         SimpleTween::ForceCancelAll();
-        GridObject::ScoreSink = nullptr;
+        GridObject::ScoreSink() = nullptr;
         Creator::ClearRegistrations();
         RumBehavior::ResetFlyTarget();
         GameEvents::ClearAll();

@@ -26,9 +26,9 @@ TEST_F(SpecialsTest, AbsorbingBubbleNextToAMatchTakesItsColour) {
     Start(7, 6, {"", "", "r r r g g g", "a r g g g", "b b b b b b"});
     ASSERT_EQ(IdAt(3, 0), kAbsorb);
     int collected = 0;
-    GameEvents::CollectGridObjectEvent.Add([&](int id) { collected += id == kAbsorb; });
+    GameEvents::Current().CollectGridObjectEvent.Add([&](int id) { collected += id == kAbsorb; });
     CellsGroup reds = Group(*this, {{2, 0}, {2, 1}, {2, 2}, {3, 1}});
-    GameEvents::MatchCollectByIdEvent.Invoke(kRed, reds);
+    GameEvents::Current().MatchCollectByIdEvent.Invoke(kRed, reds);
     // Gone at once, silently: no label, no score, but its own collect notice.
     EXPECT_TRUE(Cell(3, 0)->IsEmpty());
     StepSeconds(0.15f);
@@ -43,14 +43,14 @@ TEST_F(SpecialsTest, AbsorbingBubbleNextToAMatchTakesItsColour) {
 TEST_F(SpecialsTest, AbsorbingBubbleBesideOnlyTheLandingCellStaysPut) {
     Start(7, 6, {"", "", "r r r g g g", "g g g b a", "", ""});
     // The shot settled at (4, 4), beside the absorbing bubble; the matched group is far away.
-    GameEvents::MatchCollectByIdEvent.Invoke(kRed, Group(*this, {{2, 0}, {2, 1}, {2, 2}}));
+    GameEvents::Current().MatchCollectByIdEvent.Invoke(kRed, Group(*this, {{2, 0}, {2, 1}, {2, 2}}));
     StepSeconds(0.5f);
     EXPECT_EQ(IdAt(3, 4), kAbsorb);
 }
 
 TEST_F(SpecialsTest, TwoAbsorbingBubblesBesideOneGroupBothTakeTheColour) {
     Start(7, 6, {"", "", "r r r g g g", "a r r a g", "b b b b b b"});
-    GameEvents::MatchCollectByIdEvent.Invoke(kRed, Group(*this, {{2, 0}, {2, 1}, {2, 2}, {3, 1}, {3, 2}}));
+    GameEvents::Current().MatchCollectByIdEvent.Invoke(kRed, Group(*this, {{2, 0}, {2, 1}, {2, 2}, {3, 1}, {3, 2}}));
     StepSeconds(0.3f);
     EXPECT_EQ(IdAt(3, 0), kRed);
     EXPECT_EQ(IdAt(3, 3), kRed);
@@ -62,7 +62,7 @@ TEST_F(SpecialsTest, AbsorbingBubbleStopsListeningOnceCollected) {
     ASSERT_NE(absorber->GetComponent<AbsorbsBehavior>(), nullptr);
     Cell(3, 0)->DestroyGridObjects();
     rt.Step(kFrame);
-    GameEvents::MatchCollectByIdEvent.Invoke(kRed, Group(*this, {{2, 0}, {2, 1}}));
+    GameEvents::Current().MatchCollectByIdEvent.Invoke(kRed, Group(*this, {{2, 0}, {2, 1}}));
     StepSeconds(0.3f);
     EXPECT_TRUE(Cell(3, 0)->IsEmpty());
 }

@@ -87,9 +87,9 @@ class BoardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         GameEvents::ClearAll();
-        MainObject::FallDownCount = 0;
-        GameBoard::GMode = GameMode::Play;
-        GameBoard::showLevelMission = false;
+        MainObject::FallDownCount() = 0;
+        GameBoard::GMode() = GameMode::Play;
+        GameBoard::showLevelMission() = false;
         auto catalog = LoadCatalogFile(std::string(QV_SOURCE_CONTENT) + "/catalog.json");
         ASSERT_TRUE(catalog) << catalog.error();
         profile.catalog = catalog.value();

@@ -24,12 +24,12 @@ TEST_F(GameBoardTest, StartBuildsGridAndSetsAverageScore) {
 TEST_F(GameBoardTest, VictoryWaitsThreeSecondsAndForFallingBubbles) {
     StepUntilStarted();
     win.result = GameResult::Win;
-    MainObject::FallDownCount = 1;  // a dropped bubble still on its way down
+    MainObject::FallDownCount() = 1;  // a dropped bubble still on its way down
     StepSeconds(2.9f);
     EXPECT_TRUE(popups.shown.empty());
     StepSeconds(2.0f);
     EXPECT_TRUE(popups.shown.empty()) << "must wait for the last falling bubble";
-    MainObject::FallDownCount = 0;
+    MainObject::FallDownCount() = 0;
     rt.Step(kFrame);
     ASSERT_EQ(popups.shown, std::vector<std::string>{"victory"});
     EXPECT_EQ(profile.passed, 1);
@@ -58,7 +58,7 @@ TEST_F(GameBoardTest, ReleaseOverSelectedTargetFiresOneShot) {
     EXPECT_EQ(shooter.shots, 1);
     EXPECT_EQ(shooter.collects, 1);
     EXPECT_EQ(win.checks, 2);  // after the drop and after the scroll
-    EXPECT_EQ(GameBoard::GState, GameState::Shooting);
+    EXPECT_EQ(GameBoard::GState(), GameState::Shooting);
     EXPECT_TRUE(touch.active);
 }
 
@@ -74,7 +74,7 @@ TEST_F(GameBoardTest, ReleaseWithoutTargetFiresNothing) {
 }
 
 TEST_F(GameBoardTest, MissionWindowFirstWhenAskedAndConfigured) {
-    GameBoard::showLevelMission = true;
+    GameBoard::showLevelMission() = true;
     board->missionWindow = Template{"mission", [this](GameObject* p) -> GameObject& {
                                         return rt.CreateObject("mission", p);
                                     }};
@@ -121,9 +121,9 @@ TEST_F(GameBoardTest, DetachedBubblesFallUnderPhysicsUntilNoneIsFalling) {
     detached.AddRange(grid->GetDetacheCells());
     EXPECT_EQ(detached.Length(), before - ceiling.Length());
     detached.FallDownCollect(10, nullptr);
-    EXPECT_GT(MainObject::FallDownCount, 0);
-    for (int i = 0; i < 35 * 20 && MainObject::FallDownCount > 0; ++i) rt.Step(kFrame);
-    EXPECT_EQ(MainObject::FallDownCount, 0);
+    EXPECT_GT(MainObject::FallDownCount(), 0);
+    for (int i = 0; i < 35 * 20 && MainObject::FallDownCount() > 0; ++i) rt.Step(kFrame);
+    EXPECT_EQ(MainObject::FallDownCount(), 0);
     EXPECT_TRUE(grid->GetNotEmptyCells().empty());
 }
 

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(BoosterAreaTest, NextToABlockerEveryAreaIsTheBlockerAloneExceptArmageddon) {
     Build(10, 7, {". . .", ". .", "r r r r r r r", "r r x r r r", ". . . . . . ."});
-    BoosterFunc::gridOverride = grid.get();
+    BoosterFunc::gridOverride() = grid.get();
     GridCell* free = FreeCellNextToBlocker(4);
     ASSERT_NE(free, nullptr);
     GridCell* blocker = free->MatchBlocked();
@@ -50,7 +50,7 @@ TEST_F(BoosterAreaTest, NextToABlockerEveryAreaIsTheBlockerAloneExceptArmageddon
 
 TEST_F(BoosterAreaTest, ProtectedCellsAreLeftOutOfEveryArea) {
     Build(10, 7, {". . .", ". .", "r g R g r g r", "g R g r g r", ". . . . . . ."});
-    BoosterFunc::gridOverride = grid.get();
+    BoosterFunc::gridOverride() = grid.get();
     const std::vector<GridCell*> protectedCells = {Cell(2, 2), Cell(3, 1)};
     for (const char* behaviour :
          {"BoosterFuncArmageddon", "BoosterFuncFireball", "BoosterFuncLineburst", "BoosterFuncMulticolor",
@@ -85,7 +85,7 @@ TEST_F(BoosterAreaTest, MulticolorTakesTheGroupsOfEveryColourTouchingTheLandingC
 
 TEST_F(BoosterAreaTest, TheThrowingSlantIsDrawnOncePerLandingCell) {
     Build(10, 7, {". . .", ". .", "r g b r g b r", "g b r g b r", ". . . . . . ."});
-    BoosterFunc::gridOverride = grid.get();
+    BoosterFunc::gridOverride() = grid.get();
     auto* ball = dynamic_cast<ThrowingBallFunc*>(Ball("ThrowingBallFunc"));
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->GetArea(nullptr, nullptr).Length(), 0);

@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         Booster::ClearAll();
         GameEvents::ClearAll();
-        MatchPlayer::CurrentLevel = 5;
+        MatchPlayer::CurrentLevel() = 5;
         catalog.boosterObjects = {Kind("Rainbow", "RainbowBallFunc"), Kind("Line", "BoosterFuncLineburst"),
                                   Kind("Armageddon", "BoosterFuncArmageddon")};
         boosters = Booster::FromCatalog(catalog);
@@ -47,12 +47,12 @@ protected:
             x->ActivateEvent.Add([this](Booster* on) { log += "+" + on->Kind().name; });
             x->DeActivateEvent.Add([this] { log += "-"; });
         }
-        Booster::CreateWindow = [this](const Template& w) { shopOpened += w.name; };
+        Booster::CreateWindow() = [this](const Template& w) { shopOpened += w.name; };
     }
     void TearDown() override {
         Booster::ClearAll();
         GameEvents::ClearAll();
-        MatchPlayer::CurrentLevel = 0;
+        MatchPlayer::CurrentLevel() = 0;
     }
 
     const Template shop{"shop", [this](GameObject* p) -> GameObject& { return rt.CreateObject("shop", p); }};
@@ -118,7 +118,7 @@ TEST_F(BoosterCountTest, TheButtonByLevelAndCount) {
         SCOPED_TRACE(::testing::Message() << "level " << c.level << " owned " << c.owned);
         Booster::ForgetActive();
         shopOpened.clear();
-        MatchPlayer::CurrentLevel = c.level;
+        MatchPlayer::CurrentLevel() = c.level;
         a->SetCount(c.owned);
         a->BoosterActivateOrShop(c.withShop ? shop : Template{});
         EXPECT_EQ(a->IsActive(), c.active);
@@ -137,7 +137,7 @@ TEST_F(BoosterCountTest, OpeningTheShopCancelsTheActiveBooster) {
 
 TEST_F(BoosterCountTest, ASpentBoosterIsCountedOnceAndDeactivated) {
     std::vector<int> applied;
-    GameEvents::ApplyBoosterEvent.Add([&](int id) { applied.push_back(id); });
+    GameEvents::Current().ApplyBoosterEvent.Add([&](int id) { applied.push_back(id); });
     Booster::ApplyToGridBS();
     EXPECT_TRUE(applied.empty()) << "an ordinary shot spends nothing";
     b->SetCount(2);
@@ -187,7 +187,7 @@ TEST_F(BoosterCountTest, BuyingTakesCoinsOnlyWhenThereAreEnough) {
 }
 
 TEST_F(BoosterCountTest, FreeBoostersOnLevelsFourNineAndFourteenEveryTime) {
-    MatchPlayer::CurrentLevel = 0;
+    MatchPlayer::CurrentLevel() = 0;
     auto* gift = rt.CreateObject("gifts").AddComponent<BoosterAtLevel>();
     rt.Step(0.0f);
     gift->Rainbow = boosters[0];
@@ -199,7 +199,7 @@ TEST_F(BoosterCountTest, FreeBoostersOnLevelsFourNineAndFourteenEveryTime) {
     EXPECT_EQ(boosters[2]->Count(), 1);
 
     // When the level scene starts.
-    MatchPlayer::CurrentLevel = 9;
+    MatchPlayer::CurrentLevel() = 9;
     rt.CreateObject("scene gifts").AddComponent<BoosterAtLevel>()->Line = boosters[1];
     rt.Step(0.0f);
     EXPECT_EQ(boosters[1]->Count(), 2);

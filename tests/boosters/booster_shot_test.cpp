@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         BoostersFixture::SetUp();
         BuildPlayField();
-        GameEvents::ApplyBoosterEvent.Add([this](int id) { applied.push_back(id); });
+        GameEvents::Current().ApplyBoosterEvent.Add([this](int id) { applied.push_back(id); });
     }
     std::vector<int> applied;
 };
@@ -153,7 +153,7 @@ class BlockerShot : public BoostersFixture, public ::testing::WithParamInterface
 TEST_P(BlockerShot, TakesOnlyTheBlocker) {
     const std::string behaviour = GetParam();
     Build(10, 7, {". . .", ". .", "r g b r g b r", "g b x r g b"});
-    BoosterFunc::gridOverride = grid.get();
+    BoosterFunc::gridOverride() = grid.get();
     MakeLauncher({Pos(Cell(3, 2)).x, -4}, grid.get());
     StartLauncher();
     launcher->BoosterActivateEventHandler(BoosterBall::MakeTemplate(behaviour, "booster_blast", 4));
@@ -206,7 +206,7 @@ class SmallBoosterArea : public BoostersFixture, public ::testing::WithParamInte
 TEST_P(SmallBoosterArea, CollectsWhatItShowedAndCostsOnlyWhenItDoes) {
     const SmallAreaCase& c = GetParam();
     Build(10, 7, c.picture);
-    BoosterFunc::gridOverride = grid.get();
+    BoosterFunc::gridOverride() = grid.get();
     target = Pos(Cell(c.row, c.col));
     MakeLauncher({target.x, -4}, grid.get());
     BoostersSetupConfig config = NoCharacters();

@@ -25,19 +25,19 @@ protected:
     void SetUp() override {
         LauncherFixture::SetUp();
         Booster::ClearAll();
-        MatchPlayer::CurrentLevel = 5;
+        MatchPlayer::CurrentLevel() = 5;
     }
     void TearDown() override {
-        BoosterFunc::gridOverride = nullptr;
+        BoosterFunc::gridOverride() = nullptr;
         Booster::ClearAll();
-        MatchPlayer::CurrentLevel = 0;
+        MatchPlayer::CurrentLevel() = 0;
         LauncherFixture::TearDown();
     }
 
     // Three full rows under the ceiling; the launcher stands under column 3.
     void BuildPlayField(BoostersSetupConfig config = NoCharacters()) {
         Build(10, 7, {". . .", ". .", "r g b r g b r", "g b r g b r", "b r g b r g b"});
-        BoosterFunc::gridOverride = grid.get();
+        BoosterFunc::gridOverride() = grid.get();
         target = Pos(Cell(4, 3));
         MakeLauncher({target.x, -4}, grid.get());
         config.catalog = catalog.get();

@@ -20,7 +20,7 @@ class CharacterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameEvents::ClearAll();
-        MatchPlayer::CurrentLevel = 2;
+        MatchPlayer::CurrentLevel() = 2;
         GameObject& g = rt.CreateObject("character");
         empty = &rt.CreateObject("empty", &g);
         full = &rt.CreateObject("full", &g);
@@ -44,9 +44,9 @@ protected:
     }
     void TearDown() override {
         GameEvents::ClearAll();
-        MatchPlayer::CurrentLevel = 0;
+        MatchPlayer::CurrentLevel() = 0;
     }
-    static void Fall(int id) { GameEvents::CollectFallDownGridObjectEvent.Invoke(id); }
+    static void Fall(int id) { GameEvents::Current().CollectFallDownGridObjectEvent.Invoke(id); }
     float Gauge() const { return mask->Position().y; }
 
     Runtime rt;
@@ -128,8 +128,8 @@ protected:
 TEST_F(CharacterInLauncherTest, TheBallWaitsForTheRefillThenReplacesTheCurrentBubble) {
     // A shot in flight: the current slot is empty.
     rt.DestroyImmediate(&launcher->shootBubble()->gameObject());
-    GameEvents::CollectFallDownGridObjectEvent.Invoke(kRed);
-    GameEvents::CollectFallDownGridObjectEvent.Invoke(kRed);
+    GameEvents::Current().CollectFallDownGridObjectEvent.Invoke(kRed);
+    GameEvents::Current().CollectFallDownGridObjectEvent.Invoke(kRed);
     RunSeconds(0.3f);
     EXPECT_EQ(launcher->shootBubble(), nullptr) << "the ball waits";
 
@@ -141,7 +141,7 @@ TEST_F(CharacterInLauncherTest, TheBallWaitsForTheRefillThenReplacesTheCurrentBu
     // Shooting it spends no booster and gives the ordinary bubble back at the refill.
     ShootBubble* ordinary = launcher->hiddenShootBubble();
     int spent = 0;
-    GameEvents::ApplyBoosterEvent.Add([&](int) { ++spent; });
+    GameEvents::Current().ApplyBoosterEvent.Add([&](int) { ++spent; });
     ShootUp();
     EXPECT_EQ(spent, 0);
     EXPECT_EQ(launcher->shootBubble(), ordinary);
@@ -151,8 +151,8 @@ TEST_F(CharacterInLauncherTest, AThrowOverALoadedBoosterHandsTheBoosterBackUnspe
     Booster* line = Booster::Find(kLineId);
     line->SetCount(1);
     ASSERT_TRUE(ActivateBoosterById(kLineId));
-    GameEvents::CollectFallDownGridObjectEvent.Invoke(kRed);
-    GameEvents::CollectFallDownGridObjectEvent.Invoke(kRed);
+    GameEvents::Current().CollectFallDownGridObjectEvent.Invoke(kRed);
+    GameEvents::Current().CollectFallDownGridObjectEvent.Invoke(kRed);
     EXPECT_EQ(Booster::ActiveBooster(), nullptr);
     ASSERT_TRUE(
         RunUntil([&] { return dynamic_cast<HeavyBallFunc*>(BallBehaviour(launcher->shootBubble())); }));
@@ -164,8 +164,8 @@ TEST_F(CharacterInLauncherTest, AThrowOverALoadedBoosterHandsTheBoosterBackUnspe
 // The character's ball was earned: a booster pressed over it stands in for it, and the ball
 // comes back whether the booster is put back or spent.
 TEST_F(CharacterInLauncherTest, ABoosterOverTheCharacterBallGivesTheBallBack) {
-    GameEvents::CollectFallDownGridObjectEvent.Invoke(kRed);
-    GameEvents::CollectFallDownGridObjectEvent.Invoke(kRed);
+    GameEvents::Current().CollectFallDownGridObjectEvent.Invoke(kRed);
+    GameEvents::Current().CollectFallDownGridObjectEvent.Invoke(kRed);
     ASSERT_TRUE(
         RunUntil([&] { return dynamic_cast<HeavyBallFunc*>(BallBehaviour(launcher->shootBubble())); }));
     ASSERT_TRUE(RunUntil([&] { return QueueAtRest(); }));

@@ -30,12 +30,6 @@ namespace qv {
 namespace {
 
 TEST(LevelSceneBoosterTest, TheFreeRainbowOfLevelFourIsLoadedShotAndSpent) {
-    GameEvents::ClearAll();
-    Booster::ClearAll();
-    MainObject::FallDownCount = 0;
-    GameBoard::GMode = GameMode::Play;
-    GameBoard::showLevelMission = false;
-    MatchPlayer::CurrentLevel = 4;
     const std::string content = QV_SOURCE_CONTENT;
     auto catalog = LoadCatalogFile(content + "/catalog.json");
     ASSERT_TRUE(catalog) << catalog.error();
@@ -45,6 +39,7 @@ TEST(LevelSceneBoosterTest, TheFreeRainbowOfLevelFourIsLoadedShotAndSpent) {
         SpriteLibrary art;
         art.Install();
         Runtime rt;
+        MatchPlayer::CurrentLevel() = 4;
         LevelSceneConfig config;
         config.levels = levels.value();
         config.saveData = false;
@@ -53,7 +48,7 @@ TEST(LevelSceneBoosterTest, TheFreeRainbowOfLevelFourIsLoadedShotAndSpent) {
         ASSERT_EQ(rt.FindObjectsOfType<GameCharacter>(true).size(), 2u);
         rt.CreateObject("LevelPresentation").AddComponent<KeyboardAim>();
         std::vector<int> spent;
-        GameEvents::ApplyBoosterEvent.Add([&](int id) { spent.push_back(id); });
+        GameEvents::Current().ApplyBoosterEvent.Add([&](int id) { spent.push_back(id); });
 
         constexpr float kFrame = 1.0f / 60.0f;
         for (int i = 0; i < 2000 && !scene.board->Started(); ++i) rt.Step(kFrame);
@@ -82,7 +77,7 @@ TEST(LevelSceneBoosterTest, TheFreeRainbowOfLevelFourIsLoadedShotAndSpent) {
         rt.Step(kFrame);
         rt.GetInput().SetKey(Key::Space, false);
         for (int i = 0; i < 600 && scene.winController->movesRest == moves; ++i) rt.Step(kFrame);
-        for (int i = 0; i < 600 && GameBoard::GState != GameState::Shooting; ++i) rt.Step(kFrame);
+        for (int i = 0; i < 600 && GameBoard::GState() != GameState::Shooting; ++i) rt.Step(kFrame);
         EXPECT_EQ(rainbow->Count(), 0);
         EXPECT_EQ(spent, std::vector<int>{300000});
         EXPECT_EQ(scene.winController->movesRest, moves - 1);
@@ -92,7 +87,7 @@ TEST(LevelSceneBoosterTest, TheFreeRainbowOfLevelFourIsLoadedShotAndSpent) {
     EXPECT_EQ(Booster::ActiveBooster(), nullptr);
     Booster::ClearAll();
     GameEvents::ClearAll();
-    MatchPlayer::CurrentLevel = 0;
+    MatchPlayer::CurrentLevel() = 0;
 }
 
 }  // namespace

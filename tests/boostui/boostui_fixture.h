@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         PopupsTest::SetUp();
         Booster::ClearAll();
-        MatchPlayer::CurrentLevel = Booster::kFirstBoosterLevel + 1;
+        MatchPlayer::CurrentLevel() = Booster::kFirstBoosterLevel + 1;
         player = rt.CreateObject("MatchPlayer").AddComponent<MatchPlayer>();
         player->gcSet = testing::MakeCatalog();
         catalog = std::make_shared<GameObjectsSet>();
@@ -39,7 +39,7 @@ protected:
                                    Kind("Line", "BoosterFuncLineburst", "booster_lineburst")};
         boosters = Booster::FromCatalog(*catalog);
         GuiController* g = gui;
-        Booster::CreateWindow = [g](const Template& w) { g->CreateWindow(w); };
+        Booster::CreateWindow() = [g](const Template& w) { g->CreateWindow(w); };
         Frame();
     }
     void TearDown() override {

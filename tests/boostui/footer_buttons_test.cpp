@@ -64,12 +64,12 @@ TEST_F(BoostUiTest, OutsideTheShootingStateTheButtonsDoNothing) {
 
 TEST_F(BoostUiTest, WithNoneOwnedTheButtonOpensTheShopOnlyFromTheBoosterLevel) {
     BuildFooter();
-    MatchPlayer::CurrentLevel = Booster::kFirstBoosterLevel - 1;
+    MatchPlayer::CurrentLevel() = Booster::kFirstBoosterLevel - 1;
     Press(boosters[0]);
     Seconds(0.5f);
     EXPECT_EQ(Open<BoosterShopWindowController>(), nullptr) << "early levels: the button does nothing";
 
-    MatchPlayer::CurrentLevel = Booster::kFirstBoosterLevel;
+    MatchPlayer::CurrentLevel() = Booster::kFirstBoosterLevel;
     Press(boosters[0]);
     Seconds(0.5f);
     auto* shop = Open<BoosterShopWindowController>();

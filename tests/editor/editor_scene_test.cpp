@@ -46,7 +46,7 @@ protected:
         ASSERT_NE(Grid(), nullptr);
     }
     void TearDown() override {
-        GameBoard::GMode = GameMode::Play;
+        GameBoard::GMode() = GameMode::Play;
         EditorFolder::TearDown();
     }
 
@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(EditorSceneTest, PaintedCellsAreSavedAndLoadBackTheSame) {
-    EXPECT_EQ(GameBoard::GMode, GameMode::Edit);
+    EXPECT_EQ(GameBoard::GMode(), GameMode::Edit);
     session->SetBrush(11);
     Stroke({{3, 0}, {3, 1}, {3, 2}});
     session->SetBrush(100000);

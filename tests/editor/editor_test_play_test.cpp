@@ -28,7 +28,7 @@ using test::kFrame;
 class EditorTestPlay : public test::EditorFolder {
 protected:
     void TearDown() override {
-        GameBoard::GMode = GameMode::Play;
+        GameBoard::GMode() = GameMode::Play;
         EditorFolder::TearDown();
     }
     void Key(qv::Key k) {
@@ -94,7 +94,7 @@ TEST_F(EditorTestPlay, PlaysTheEditedLevelAndComesBackWithTheEditsKept) {
 
     Key(Key::Enter);
     ASSERT_EQ(rt.ActiveSceneIndex(), SceneIndex::Level);
-    EXPECT_EQ(GameBoard::GMode, GameMode::Play);
+    EXPECT_EQ(GameBoard::GMode(), GameMode::Play);
     GameBoard* board = GameBoard::Instance();
     ASSERT_NE(board, nullptr);
     ASSERT_NE(board->CurrentGrid(), nullptr);
@@ -104,7 +104,7 @@ TEST_F(EditorTestPlay, PlaysTheEditedLevelAndComesBackWithTheEditsKept) {
     for (int i = 0; i < 35; ++i) rt.Step(kFrame);
     Key(Key::Escape);
     ASSERT_EQ(rt.ActiveSceneIndex(), kEditorSceneIndex);
-    EXPECT_EQ(GameBoard::GMode, GameMode::Edit);
+    EXPECT_EQ(GameBoard::GMode(), GameMode::Edit);
     EXPECT_EQ(session->Level()->LevelMission().MovesConstrain(), 17);
     editor = rt.FindObjectOfType<LevelEditor>();
     ASSERT_NE(editor, nullptr);

@@ -24,7 +24,7 @@ using testing_effects::MakeSprite;
 
 class LevelHintsTest : public testing_effects::EffectsTest {
 protected:
-    void TearDown() override { MatchPlayer::CurrentLevel = 0; }
+    void TearDown() override { MatchPlayer::CurrentLevel() = 0; }
     Canvas& canvas = CreateCanvas(rt, "Hud");
 };
 
@@ -39,7 +39,7 @@ TEST_F(LevelHintsTest, TutorialShowsThePictureOfTheFirstThreeLevelsAndHidesOnOth
         {0, pictures[0], true}, {1, pictures[1], true}, {2, pictures[2], true}, {3, nullptr, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        MatchPlayer::CurrentLevel = c.level;
+        MatchPlayer::CurrentLevel() = c.level;
         GameObject& hint = CreateUIElement(rt, "Hint", canvas.gameObject()).gameObject();
         UIImage* shownIn = CreateUIElement(rt, "Picture", hint).gameObject().AddComponent<UIImage>();
         auto* tutorial = hint.AddComponent<Tutorial>();
@@ -62,7 +62,7 @@ TEST_F(LevelHintsTest, ColorSetSwapsThePictureOnLevelsUpToThree) {
     const SpritePtr after = MakeSprite("after");
     for (int level : {0, 3, 4}) {
         SCOPED_TRACE(level);
-        MatchPlayer::CurrentLevel = level;
+        MatchPlayer::CurrentLevel() = level;
         GameObject& g = CreateUIElement(rt, "Picture", canvas.gameObject()).gameObject();
         UIImage* image = g.AddComponent<UIImage>();
         image->sprite = before;
@@ -75,7 +75,7 @@ TEST_F(LevelHintsTest, ColorSetSwapsThePictureOnLevelsUpToThree) {
 }
 
 TEST_F(LevelHintsTest, LevelHintPanelTellsHowToPlayAndGoesAfterTheFirstShot) {
-    MatchPlayer::CurrentLevel = 1;
+    MatchPlayer::CurrentLevel() = 1;
     GameObject& hint = AddLevelHints(rt, canvas);
     // The launcher may come later than the hint.
     Frames(2);
@@ -91,7 +91,7 @@ TEST_F(LevelHintsTest, LevelHintPanelTellsHowToPlayAndGoesAfterTheFirstShot) {
 }
 
 TEST_F(LevelHintsTest, LevelHintPanelGoesByItselfAndNeverShowsPastTheThirdLevel) {
-    MatchPlayer::CurrentLevel = 0;
+    MatchPlayer::CurrentLevel() = 0;
     LevelHintsSettings settings;
     settings.showSeconds = 2.0f;
     GameObject& early = AddLevelHints(rt, canvas, settings);
@@ -112,7 +112,7 @@ TEST_F(LevelHintsTest, LevelHintPanelGoesByItselfAndNeverShowsPastTheThirdLevel)
     Seconds(2.5f);
     EXPECT_FALSE(covered.ActiveSelf());
 
-    MatchPlayer::CurrentLevel = 3;
+    MatchPlayer::CurrentLevel() = 3;
     GameObject& late = AddLevelHints(rt, canvas);
     Frames(1);
     EXPECT_FALSE(late.ActiveSelf());

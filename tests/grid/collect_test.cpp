@@ -89,7 +89,7 @@ TEST_F(GridTest, TheShotAndItsDropPayAsTheComboSays) {
 TEST_F(GridTest, CollectingAnAreaShowsTheBubbleScoreButAddsNothing) {
     Build(6, 5, {". . . . .", ". . . .", "r r r g g"});
     std::vector<int> ids;
-    GameEvents::CollectGridObjectEvent.Add([&](int id) { ids.push_back(id); });
+    GameEvents::Current().CollectGridObjectEvent.Add([&](int id) { ids.push_back(id); });
     bool done = false;
     MatchGroup area = grid->GetIdArea(Cell(3, 0), kRed, false, false);
     ASSERT_EQ(Places(area), (std::vector<std::pair<int, int>>{{2, 0}, {2, 1}, {2, 2}}));
@@ -105,7 +105,7 @@ TEST_F(GridTest, CollectingAnAreaShowsTheBubbleScoreButAddsNothing) {
 TEST_F(GridTest, ASequencedCollectionPopsOneBubbleAfterAnother) {
     Build(6, 5, {". . . . .", ". . . .", "r r r r g"});
     std::vector<std::int64_t> frames;
-    GameEvents::CollectGridObjectEvent.Add([&](int) { frames.push_back(rt.GetTime().frameCount); });
+    GameEvents::Current().CollectGridObjectEvent.Add([&](int) { frames.push_back(rt.GetTime().frameCount); });
     bool done = false;
     CellsGroup({Cell(2, 0), Cell(2, 1), Cell(2, 2), Cell(2, 3)}).ShootCollect(10, true, [&] { done = true; });
     ASSERT_TRUE(RunUntil([&] { return done; }, 60));
@@ -177,8 +177,8 @@ TEST_F(GridTest, AShotPopsItsAreaAndTheDetachedBubblesFallAndScore) {
     const int goodShoots = 2;
     int landed = 0;
     int collected = 0;
-    GameEvents::CollectGridObjectEvent.Add([&](int) { ++collected; });
-    GameEvents::CollectFallDownGridObjectEvent.Add([&](int) { ++landed; });
+    GameEvents::Current().CollectGridObjectEvent.Add([&](int) { ++collected; });
+    GameEvents::Current().CollectFallDownGridObjectEvent.Add([&](int) { ++landed; });
 
     // The shot settles in the free cell (4,2), next to the blue bubbles.
     MatchGroup area = grid->GetIdArea(Cell(4, 2), kBlue, false, false);
@@ -194,9 +194,9 @@ TEST_F(GridTest, AShotPopsItsAreaAndTheDetachedBubblesFallAndScore) {
     CellsGroup detached(grid->GetDetacheCells());
     EXPECT_EQ(Places(detached), (std::vector<std::pair<int, int>>{{4, 0}, {4, 3}, {5, 0}, {5, 1}, {5, 3}}));
     detached.FallDownCollect(bubbleScore, nullptr);
-    EXPECT_EQ(MainObject::FallDownCount, 5);
+    EXPECT_EQ(MainObject::FallDownCount(), 5);
     grid->AddEmptyRow();
-    ASSERT_TRUE(RunUntil([] { return MainObject::FallDownCount == 0; }));
+    ASSERT_TRUE(RunUntil([] { return MainObject::FallDownCount() == 0; }));
     EXPECT_EQ(landed, 5);
     EXPECT_EQ(collected, 3 + 5);
     EXPECT_EQ(scoreAdded, 5 * 25);

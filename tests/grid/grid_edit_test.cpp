@@ -8,8 +8,8 @@ namespace {
 
 TEST_F(GridTest, CellsRaiseTouchNoticesOnlyInConstructionMode) {
     std::vector<GridCell*> downs, enters;
-    Subscription d(GridCell::GCPointerDownEvent, [&](GridCell* c) { downs.push_back(c); });
-    Subscription e(GridCell::GCDragEnterEvent, [&](GridCell* c) { enters.push_back(c); });
+    Subscription d(GridCell::GCPointerDownEvent(), [&](GridCell* c) { downs.push_back(c); });
+    Subscription e(GridCell::GCDragEnterEvent(), [&](GridCell* c) { enters.push_back(c); });
     Build(5, 3, {}, GameMode::Play);
     Cell(2, 1)->PointerDownHandler();
     Cell(2, 1)->DragEnterHandler();

@@ -108,13 +108,13 @@ class GridTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameEvents::ClearAll();
-        MainObject::FallDownCount = 0;
-        GridObject::ScoreSink = [this](int s) { scoreAdded += s; };
+        MainObject::FallDownCount() = 0;
+        GridObject::ScoreSink() = [this](int s) { scoreAdded += s; };
         catalog = MakeCatalog();
         container = &rt.CreateObject("GridContainer");
     }
     void TearDown() override {
-        GridObject::ScoreSink = nullptr;
+        GridObject::ScoreSink() = nullptr;
         GameEvents::ClearAll();
     }
 

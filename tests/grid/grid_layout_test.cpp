@@ -142,7 +142,7 @@ TEST_F(GridTest, EmptyRowRuleKeepsTwoEmptyRowsBelowTheLowestBubble) {
         SCOPED_TRACE(c.name);
         MatchGrid& g = Build(5, 3, c.picture);
         int added = 0;
-        Subscription sub(MatchGrid::AddEmtyRowEvent, [&](GridRow*, int) { ++added; });
+        Subscription sub(MatchGrid::AddEmtyRowEvent(), [&](GridRow*, int) { ++added; });
         g.AddEmptyRow();
         EXPECT_EQ(g.RowCount(), c.expectedRows);
         EXPECT_EQ(added, c.expectedRows - 5);

@@ -45,7 +45,7 @@ TEST_F(GridTest, AProtectorTakesTheHitAndTheBubbleStays) {
     int broke = 0;
     chain->HitEvent.Add([&] { ++broke; });
     int collected = 0;
-    GameEvents::CollectGridObjectEvent.Add([&](int id) { collected += (id == kProtector); });
+    GameEvents::Current().CollectGridObjectEvent.Add([&](int id) { collected += (id == kProtector); });
     cell->ShootHit(nullptr);
     EXPECT_EQ(broke, 1);
     EXPECT_EQ(collected, 1);
@@ -69,7 +69,7 @@ TEST_F(GridTest, AreaCollectionLeavesTheProtectorOfItsOwnCell) {
 TEST_F(GridTest, ABubbleWithoutScoreRaisesTheNoticeButEarnsNothing) {
     Build(5, 3, {". . .", ". .", "n r"});
     std::vector<int> ids;
-    GameEvents::CollectGridObjectEvent.Add([&](int id) { ids.push_back(id); });
+    GameEvents::Current().CollectGridObjectEvent.Add([&](int id) { ids.push_back(id); });
     bool done = false;
     bool popped = false;
     CellsGroup({Cell(2, 0)}).FallDownCollect(25, [&] { done = true; });
@@ -89,18 +89,18 @@ TEST_F(GridTest, FallDownCountReturnsToZeroOnlyAfterTheLastFall) {
     std::vector<GridCell*> falling = grid->GetDetacheCells();
     ASSERT_EQ(falling.size(), 8u);
     int landed = 0;
-    GameEvents::CollectFallDownGridObjectEvent.Add([&](int) { ++landed; });
+    GameEvents::Current().CollectFallDownGridObjectEvent.Add([&](int) { ++landed; });
     bool allDone = false;
     CellsGroup(falling).FallDownCollect(10, [&] { allDone = true; });
-    EXPECT_EQ(MainObject::FallDownCount, 8);
+    EXPECT_EQ(MainObject::FallDownCount(), 8);
     for (GridCell* c : falling) EXPECT_TRUE(c->IsEmpty());
     int framesWithPartialLanding = 0;
     ASSERT_TRUE(RunUntil([&] {
-        EXPECT_EQ(MainObject::FallDownCount, 8 - landed);
+        EXPECT_EQ(MainObject::FallDownCount(), 8 - landed);
         if (landed > 0 && landed < 8) ++framesWithPartialLanding;
         return allDone;
     }));
-    EXPECT_EQ(MainObject::FallDownCount, 0);
+    EXPECT_EQ(MainObject::FallDownCount(), 0);
     EXPECT_EQ(landed, 8);
     EXPECT_EQ(scoreAdded, 80);
     RunFrames(2);
@@ -111,15 +111,15 @@ TEST_F(GridTest, ABubbleDestroyedMidFallDoesNotKeepTheBoardWaiting) {
     Build(6, 3, {". . .", ". .", ". . .", "r"});
     Ref<MainObject> m = Cell(3, 0)->Mainobject();
     CellsGroup({Cell(3, 0)}).FallDownCollect(10, nullptr);
-    EXPECT_EQ(MainObject::FallDownCount, 1);
+    EXPECT_EQ(MainObject::FallDownCount(), 1);
     rt.DestroyImmediate(&m->gameObject());
-    EXPECT_EQ(MainObject::FallDownCount, 0);
+    EXPECT_EQ(MainObject::FallDownCount(), 0);
 }
 
 TEST_F(GridTest, AFallingProtectorCountsOnceAsCollected) {
     Build(6, 3, {". . .", ". .", ". . .", "R"});
     int protectorCollected = 0;
-    GameEvents::CollectGridObjectEvent.Add([&](int id) { protectorCollected += (id == kProtector); });
+    GameEvents::Current().CollectGridObjectEvent.Add([&](int id) { protectorCollected += (id == kProtector); });
     bool done = false;
     CellsGroup(grid->GetDetacheCells()).FallDownCollect(10, [&] { done = true; });
     ASSERT_TRUE(RunUntil([&] { return done; }));

@@ -29,7 +29,7 @@ using test::kFrame;
 
 class HudWidgets : public ::testing::Test {
 protected:
-    void SetUp() override { GameBoard::GMode = GameMode::Play; }
+    void SetUp() override { GameBoard::GMode() = GameMode::Play; }
     void Frames(int n, float dt = kFrame) {
         for (int i = 0; i < n; ++i) rt.Step(dt);
     }

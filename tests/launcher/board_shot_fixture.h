@@ -47,8 +47,8 @@ class BoardShotFixture : public LauncherFixture {
 protected:
     void SetUp() override {
         LauncherFixture::SetUp();
-        GameBoard::GMode = GameMode::Play;
-        GameBoard::showLevelMission = false;
+        GameBoard::GMode() = GameMode::Play;
+        GameBoard::showLevelMission() = false;
         profile.catalog = catalog;
     }
     // The level is 10 rows of 7 (row pictures as in launcher_fixture.h); the launcher sits at `at`.
@@ -83,7 +83,7 @@ protected:
     void Lift(Vector2 touchAt) {
         Release(touchAt);
         ASSERT_TRUE(RunUntil([&] {
-            return GameBoard::GState == GameState::Shooting && MainObject::FallDownCount == 0 &&
+            return GameBoard::GState() == GameState::Shooting && MainObject::FallDownCount() == 0 &&
                    QueueAtRest() && launcher->freeTargetGridCell() == nullptr;
         }));
     }

@@ -57,7 +57,7 @@ TEST_F(LandingTest, NextToABlockerTheBallIsPlacedAndCollectedWithTheBlocker) {
     // (3, 0) touches the reds at (2, 0) and (3, 1), a match but for the blocker at (2, 1).
     Start({". . .", ". .", "r x s s s s s", " . r s s s s"});
     int matches = 0;
-    GameEvents::MatchCollectByIdEvent.Add([&](int, const CellsGroup&) { ++matches; });
+    GameEvents::Current().MatchCollectByIdEvent.Add([&](int, const CellsGroup&) { ++matches; });
     // Aim through the launcher so its shoot area and blocker are the ones the landing uses.
     launcher->SetShootTargets(Cell(2, 0), Pos(Cell(2, 0)) + Vector2{0.1f, -0.1f}, launcher->shootBubble());
     ASSERT_EQ(launcher->freeTargetGridCell(), Cell(3, 0));

@@ -76,8 +76,8 @@ class LauncherFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         GameEvents::ClearAll();
-        MainObject::FallDownCount = 0;
-        GridObject::ScoreSink = [this](int s) { scoreAdded += s; };
+        MainObject::FallDownCount() = 0;
+        GridObject::ScoreSink() = [this](int s) { scoreAdded += s; };
         catalog = ShippedCatalog();
         GameObject& cam = rt.CreateObject("Main Camera");
         cam.SetPosition({0, 0, -10});
@@ -88,7 +88,7 @@ protected:
         container = &rt.CreateObject("GridContainer");
     }
     void TearDown() override {
-        GridObject::ScoreSink = nullptr;
+        GridObject::ScoreSink() = nullptr;
         GameEvents::ClearAll();
     }
 

@@ -52,13 +52,13 @@ protected:
     void Open(int index, unsigned seed = 1) {
         Close();
         GameEvents::ClearAll();
-        MainObject::FallDownCount = 0;
-        GameBoard::GMode = GameMode::Play;
-        GameBoard::showLevelMission = false;
+        MainObject::FallDownCount() = 0;
+        GameBoard::GMode() = GameMode::Play;
+        GameBoard::showLevelMission() = false;
         auto levels = ShippedLevels();
         ASSERT_NE(levels, nullptr);
         GameConstructSet::SetInstance(levels);
-        MatchPlayer::CurrentLevel = index;
+        MatchPlayer::CurrentLevel() = index;
         rt = std::make_unique<Runtime>();
         rt->Rng().Seed(seed);
         LevelSceneConfig config;

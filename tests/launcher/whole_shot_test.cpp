@@ -25,7 +25,7 @@ TEST_F(WholeShotTest, AGroupBurstsAndWhatHungFromItFalls) {
     EXPECT_TRUE(launcher->ShootLine()->ActiveSelf()) << "the line is drawn while the finger is down";
 
     int matchedId = 0;
-    GameEvents::MatchCollectByIdEvent.Add([&](int id, const CellsGroup&) { matchedId = id; });
+    GameEvents::Current().MatchCollectByIdEvent.Add([&](int id, const CellsGroup&) { matchedId = id; });
     Lift(touchAt);
 
     EXPECT_EQ(win.moves, 1);
@@ -74,7 +74,7 @@ TEST_F(WholeShotTest, LiftingTheFingerOutsideTheConeFiresNothing) {
     RunSeconds(0.5f);
     EXPECT_EQ(win.moves, 0);
     EXPECT_FALSE(BoardCell(2, 0)->IsEmpty());
-    EXPECT_EQ(GameBoard::GState, GameState::Shooting);
+    EXPECT_EQ(GameBoard::GState(), GameState::Shooting);
 }
 
 }  // namespace

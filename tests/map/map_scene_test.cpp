@@ -167,12 +167,12 @@ TEST_F(MapSceneTest, EnteringALevelNeedsALifeUnlessLivesAreUnlimited) {
         messages_ = {};
         loaded_.clear();
         Open(10, 2, {}, c.lives, c.unlimited);
-        GameBoard::showLevelMission = false;
+        GameBoard::showLevelMission() = false;
         map_->MapLevelButtons[1]->button->onClick.Invoke();
-        EXPECT_EQ(MatchPlayer::CurrentLevel, 1);
+        EXPECT_EQ(MatchPlayer::CurrentLevel(), 1);
         if (c.enters) {
             EXPECT_EQ(loaded_, std::vector<int>{SceneIndex::Level});
-            EXPECT_TRUE(GameBoard::showLevelMission);
+            EXPECT_TRUE(GameBoard::showLevelMission());
             EXPECT_TRUE(messages_.messages.empty());
         } else {
             EXPECT_TRUE(loaded_.empty());
@@ -199,7 +199,7 @@ TEST_F(MapSceneTest, PlayNextGoesPastTheLastLevelToTheClosingScene) {
     next->loadScene = [&](int i) { loaded.push_back(i); };
     next->Click();
     EXPECT_EQ(loaded, std::vector<int>{NextLevelButton::kLevelFromMapScene});
-    EXPECT_EQ(MatchPlayer::CurrentLevel, 4);
+    EXPECT_EQ(MatchPlayer::CurrentLevel(), 4);
 }
 
 TEST_F(MapSceneTest, ScrollsTowardsTheActiveButton) {

@@ -25,7 +25,7 @@ TEST_F(ChestsTest, FreshLevelChestOpensAtTwentyPassedLevelsAndMovesOnByTwenty) {
     EXPECT_EQ(chest->LevelTarget(), 20);
     EXPECT_FALSE(chest->TargetAchieved());
 
-    MatchPlayer::CurrentLevel = 19;
+    MatchPlayer::CurrentLevel() = 19;
     profile.PassLevel();
     EXPECT_TRUE(chest->TargetAchieved());
     std::vector<int> targets;

@@ -92,7 +92,7 @@ std::vector<Case> Events() {
     return {
         {"passing a level",
          [](Runtime& rt) -> EventAction {
-             MatchPlayer::CurrentLevel = 1;
+             MatchPlayer::CurrentLevel() = 1;
              MatchPlayer& p = AddLoadedProfile(rt);
              rt.CreateObject("chest").AddComponent<StarChestController>();
              Frames(rt, 2);
@@ -102,7 +102,7 @@ std::vector<Case> Events() {
          }},
         {"buying a booster pack",
          [](Runtime& rt) -> EventAction {
-             MatchPlayer::CurrentLevel = 5;
+             MatchPlayer::CurrentLevel() = 5;
              MatchPlayer& p = AddLoadedProfile(rt, 6);
              static GameObjectsSet catalog;
              BoosterKind kind;
@@ -183,7 +183,7 @@ Outcome RunCase(const std::string& folder, const Case& c, bool runEvent, int kil
     if (child == 0) {
         GameEvents::ClearAll();
         Booster::ClearAll();
-        MatchPlayer::CurrentLevel = 0;
+        MatchPlayer::CurrentLevel() = 0;
         auto opened = SqlitePrefs::Open(path);
         if (!opened.store) ::_exit(10);
         SqlitePrefs* store = opened.store.get();

@@ -26,7 +26,7 @@ TEST_F(LevelMetaTest, LevelCountsQuestsAndStarsIntoTheStore) {
     for (Achievement* q : manager->Achievements())
         if (auto* c = dynamic_cast<CollectGridObjectAchievement*>(q); c && !collect) collect = c;
     ASSERT_NE(collect, nullptr);
-    GameEvents::CollectGridObjectEvent(*collect->gridObject);
+    GameEvents::Current().CollectGridObjectEvent(*collect->gridObject);
     EXPECT_EQ(Prefs().GetInt(collect->SaveCountKey()), 1);
 
     profile.SetStarsCount(2);

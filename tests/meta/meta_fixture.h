@@ -53,13 +53,13 @@ protected:
 
     void SetUp() override {
         rt.Clock().Set(At(2026, 5, 4, 9));
-        MatchPlayer::CurrentLevel = 0;
+        MatchPlayer::CurrentLevel() = 0;
         GameEvents::ClearAll();
         Booster::ClearAll();
     }
     void TearDown() override {
         GameEvents::ClearAll();
-        MatchPlayer::CurrentLevel = 0;
+        MatchPlayer::CurrentLevel() = 0;
     }
 
     PrefsStore& Prefs() { return rt.Prefs(); }

@@ -49,7 +49,7 @@ protected:
         return nullptr;
     }
     void Collect(int id, int times = 1) {
-        for (int i = 0; i < times; ++i) GameEvents::CollectGridObjectEvent(id);
+        for (int i = 0; i < times; ++i) GameEvents::Current().CollectGridObjectEvent(id);
     }
 };
 
@@ -204,11 +204,11 @@ TEST_F(QuestsTest, CompleteLevelAndBoosterQuestsCountTheirEvents) {
     popAll.LevelMission().gameTargetID = 400001;
     LevelConstructSet stars;
     stars.LevelMission().gameTargetID = 400000;
-    GameEvents::CompleteLevelEvent(&popAll, true);
-    GameEvents::CompleteLevelEvent(&popAll, false);
-    GameEvents::CompleteLevelEvent(&stars, true);
-    GameEvents::ApplyBoosterEvent(300001);
-    GameEvents::ApplyBoosterEvent(300000);
+    GameEvents::Current().CompleteLevelEvent(&popAll, true);
+    GameEvents::Current().CompleteLevelEvent(&popAll, false);
+    GameEvents::Current().CompleteLevelEvent(&stars, true);
+    GameEvents::Current().ApplyBoosterEvent(300001);
+    GameEvents::Current().ApplyBoosterEvent(300000);
     EXPECT_EQ(m.AllQuests()[0]->CurrentCount(), 1);
     EXPECT_EQ(m.AllQuests()[1]->CurrentCount(), 1);
 }

@@ -128,7 +128,7 @@ TEST_F(PopupsTest, CreateWindowAndCloseOnlyFromTheSeventhLevel) {
     };
     for (Case c : {Case{5, false}, Case{6, true}}) {
         SCOPED_TRACE(c.level);
-        MatchPlayer::CurrentLevel = c.level;
+        MatchPlayer::CurrentLevel() = c.level;
         ::testing::internal::CaptureStderr();
         Log::SetDebugEnabled(true);
         PopUpsController* w = PopUpsController::CreateWindowAndClose(PlainWindow("tip"), 3.0f);

@@ -24,11 +24,6 @@ namespace {
 constexpr float kFrame = 1.0f / 35.0f;
 
 TEST(LevelSceneWindowsTest, MissionWindowHoldsPlayAndTakesThePointer) {
-    GameEvents::ClearAll();
-    MainObject::FallDownCount = 0;
-    GameBoard::GMode = GameMode::Play;
-    GameBoard::showLevelMission = true;
-    MatchPlayer::CurrentLevel = 0;
     const std::string content = QV_SOURCE_CONTENT;
     auto catalog = LoadCatalogFile(content + "/catalog.json");
     ASSERT_TRUE(catalog) << catalog.error();
@@ -36,6 +31,7 @@ TEST(LevelSceneWindowsTest, MissionWindowHoldsPlayAndTakesThePointer) {
     ASSERT_TRUE(levels) << levels.error();
     {
         Runtime rt;
+        GameBoard::showLevelMission() = true;
         LevelSceneConfig config;
         config.levels = levels.value();
         config.saveData = false;
@@ -78,7 +74,7 @@ TEST(LevelSceneWindowsTest, MissionWindowHoldsPlayAndTakesThePointer) {
         rt.GetInput().SetPointer(false, field);
         rt.Step(kFrame);
     }
-    GameBoard::showLevelMission = false;
+    GameBoard::showLevelMission() = false;
     GameEvents::ClearAll();
 }
 

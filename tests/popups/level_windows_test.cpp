@@ -112,7 +112,7 @@ TEST_F(LevelWindowsTest, InterstitialAfterTheFourthSeventhTenthAndEvenLevelsFrom
                    Case{12, true}, Case{13, false}, Case{14, true}}) {
         EXPECT_EQ(VictoryWindowController::ShowsInterstitial(c.number - 1), c.shows) << c.number;
     }
-    MatchPlayer::CurrentLevel = 3;
+    MatchPlayer::CurrentLevel() = 3;
     ASSERT_NE(ShowVictory(), nullptr);
     EXPECT_EQ(ads.interstitials, 1);
 }
@@ -169,13 +169,13 @@ TEST_F(LevelWindowsTest, NextGoesToTheFollowingLevelUntilTheLast) {
     for (Case c :
          {Case{139, LevelWindowScenes::kLevel, 139}, Case{140, LevelWindowScenes::kAfterLastLevel, 139}}) {
         SCOPED_TRACE(c.number);
-        MatchPlayer::CurrentLevel = c.number - 1;
+        MatchPlayer::CurrentLevel() = c.number - 1;
         loaded.clear();
         VictoryWindowController* v = ShowVictory();
         ASSERT_NE(v, nullptr);
         v->Next_Click();
         EXPECT_EQ(loaded, std::vector<int>{c.scene});
-        EXPECT_EQ(MatchPlayer::CurrentLevel, c.levelAfter);
+        EXPECT_EQ(MatchPlayer::CurrentLevel(), c.levelAfter);
         EXPECT_TRUE(v->IsClosing());
         Seconds(0.6f);
     }
@@ -301,7 +301,7 @@ TEST_F(LevelWindowsTest, CoinShopGivesCoinsForAWatchedVideo) {
 }
 
 TEST_F(LevelWindowsTest, MissionWindowShowsTheLevelAndReportsTheStart) {
-    MatchPlayer::CurrentLevel = 1;
+    MatchPlayer::CurrentLevel() = 1;
     PopUpsController* w = windows.gui->ShowPopUp(windows.missionWindow);
     Seconds(0.5f);
     auto* m = dynamic_cast<MissionWindowController*>(w);

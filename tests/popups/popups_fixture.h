@@ -43,7 +43,7 @@ inline Template PlainWindow(const std::string& description, WindowOpions options
 class PopupsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MatchPlayer::CurrentLevel = 0;
+        MatchPlayer::CurrentLevel() = 0;
         rt.CreateObject("EventSystem").AddComponent<UIEventSystem>();
         Canvas& canvas = CreateCanvas(rt, "PopUpsCanvas", 50);
         gui = canvas.gameObject().AddComponent<GuiController>();
@@ -51,7 +51,7 @@ protected:
         gui->playSound = [this](const std::string& clip) { sounds.push_back(clip); };
         Frame();
     }
-    void TearDown() override { MatchPlayer::CurrentLevel = 0; }
+    void TearDown() override { MatchPlayer::CurrentLevel() = 0; }
 
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) rt.Step(kFrame);

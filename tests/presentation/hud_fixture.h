@@ -17,13 +17,13 @@ class HudFixture : public testing_result::ResultFixture {
 protected:
     void SetUp() override {
         ResultFixture::SetUp();
-        MatchPlayer::CurrentLevel = 0;
+        MatchPlayer::CurrentLevel() = 0;
         player = rt.CreateObject("MatchPlayer").AddComponent<MatchPlayer>();
         player->gcSet = testing::MakeCatalog();
         rt.Step(0.0f);
     }
     void TearDown() override {
-        MatchPlayer::CurrentLevel = 0;
+        MatchPlayer::CurrentLevel() = 0;
         ResultFixture::TearDown();
     }
     void Press(Key key) {

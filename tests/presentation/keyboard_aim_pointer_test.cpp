@@ -32,7 +32,7 @@ protected:
         return {points.begin(), points.begin() + static_cast<std::ptrdiff_t>(std::min(n, points.size()))};
     }
     void Settle() {
-        ASSERT_TRUE(RunUntil([&] { return GameBoard::GState == GameState::Shooting && BallInSlot(); }));
+        ASSERT_TRUE(RunUntil([&] { return GameBoard::GState() == GameState::Shooting && BallInSlot(); }));
     }
     std::vector<std::pair<int, int>> Filled() {
         std::vector<std::pair<int, int>> out;

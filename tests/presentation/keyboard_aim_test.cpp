@@ -94,7 +94,7 @@ TEST_F(KeyboardAimTest, TurningStaysInsideTheConeAndTheFingerFollowsTheAim) {
 
 TEST_F(KeyboardAimTest, SpaceAfterAimingReleasesTheTouchAndTheBoardShoots) {
     StepUntilStarted();
-    ASSERT_EQ(GameBoard::GState, GameState::Shooting);
+    ASSERT_EQ(GameBoard::GState(), GameState::Shooting);
     Hold(Key::Left, 0.3f);
     EXPECT_TRUE(aim->Armed());
     EXPECT_TRUE(pad->IsTouched());

@@ -44,10 +44,10 @@ public:
 
 TEST(LevelSceneKeyboardTest, KeyboardShotWithTheRealLauncherLandsAndSpendsAMove) {
     GameEvents::ClearAll();
-    MainObject::FallDownCount = 0;
-    GameBoard::GMode = GameMode::Play;
-    GameBoard::showLevelMission = false;
-    MatchPlayer::CurrentLevel = 0;
+    MainObject::FallDownCount() = 0;
+    GameBoard::GMode() = GameMode::Play;
+    GameBoard::showLevelMission() = false;
+    MatchPlayer::CurrentLevel() = 0;
     const std::string content = QV_SOURCE_CONTENT;
     auto catalog = LoadCatalogFile(content + "/catalog.json");
     ASSERT_TRUE(catalog) << catalog.error();

@@ -74,11 +74,11 @@ TEST_F(LevelSoundsTest, MusicLoopsQuietlyFromTheStart) {
 }
 
 TEST_F(LevelSoundsTest, BigBurstGivesAFewPopsAndLaterBubblesPopAgain) {
-    for (int i = 0; i < 40; ++i) GameEvents::CollectGridObjectEvent.Invoke(0);
+    for (int i = 0; i < 40; ++i) GameEvents::Current().CollectGridObjectEvent.Invoke(0);
     StepSeconds(1.0f);
     EXPECT_EQ(audio.Count("pop"), sounds->maxQueuedPops);
 
-    GameEvents::CollectGridObjectEvent.Invoke(0);
+    GameEvents::Current().CollectGridObjectEvent.Invoke(0);
     StepSeconds(0.2f);
     EXPECT_EQ(audio.Count("pop"), sounds->maxQueuedPops + 1);
 }
@@ -128,7 +128,7 @@ TEST_F(LevelSoundsTest, WinControllerDestroyedFirstLeavesNothingDangling) {
     rt.Step(kFrame);
     rt.Destroy(&sounds->gameObject());
     rt.Step(kFrame);
-    GameEvents::CollectGridObjectEvent.Invoke(0);
+    GameEvents::Current().CollectGridObjectEvent.Invoke(0);
     StepSeconds(0.1f);
     EXPECT_EQ(audio.Count("pop"), 0);
 }
@@ -142,7 +142,7 @@ TEST(LevelSoundsSilentTest, SilentDevicePlaysNothing) {
         Runtime rt;
         auto* sounds = rt.CreateObject("LevelSounds").AddComponent<LevelSounds>();
         rt.Step(1.0f / 60.0f);
-        GameEvents::CollectGridObjectEvent.Invoke(0);
+        GameEvents::Current().CollectGridObjectEvent.Invoke(0);
         sounds->PlanFlight({1.0f}, 10.0f);
         for (int i = 0; i < 30; ++i) rt.Step(1.0f / 60.0f);
     }

@@ -167,7 +167,7 @@ TEST_F(MatchPlayerTest, ScoreEventComesBeforeTheStarsChange) {
 }
 
 TEST_F(MatchPlayerTest, ReplayWithFewerStarsPaysAgainButKeepsTheBest) {
-    MatchPlayer::CurrentLevel = 1;
+    MatchPlayer::CurrentLevel() = 1;
     MatchPlayer& p = MakeProfile();
     p.SetAverageScore(1000);
     int passes = 0;
@@ -193,14 +193,14 @@ TEST_F(MatchPlayerTest, ReplayWithFewerStarsPaysAgainButKeepsTheBest) {
     EXPECT_EQ(p.LevelsScoresStore()[1], 1500);
     EXPECT_EQ(passes, 2);
 
-    MatchPlayer::CurrentLevel = 0;  // an earlier level does not lower the top
+    MatchPlayer::CurrentLevel() = 0;  // an earlier level does not lower the top
     p.PassLevel();
     EXPECT_EQ(p.TopPassedLevel(), 1);
 }
 
 TEST_F(MatchPlayerTest, PassLevelRefusesALevelNumberThatIsNoIndex) {
     MatchPlayer& p = MakeProfile();
-    MatchPlayer::CurrentLevel = -1;
+    MatchPlayer::CurrentLevel() = -1;
     int passes = 0;
     p.PassLevelEvent.Add([&] { ++passes; });
     p.PassLevel();
@@ -302,7 +302,7 @@ TEST_F(MatchPlayerTest, SocialGiftIsPaidOnceUntilTheProfileIsReset) {
 }
 
 TEST_F(MatchPlayerTest, ResetKeepsTheStoredProgress) {
-    MatchPlayer::CurrentLevel = 2;
+    MatchPlayer::CurrentLevel() = 2;
     MatchPlayer& p = MakeProfile();
     p.SetFullName("Ann");
     p.AddLifes(-4);
@@ -365,7 +365,7 @@ TEST_F(MatchPlayerTest, KeyNamesAreTheStoredOnes) {
     for (const Case& c : cases) EXPECT_EQ(c.built, c.stored);
     EXPECT_EQ(MatchPlayer::savePrefix, "qvbubbles_");
 
-    MatchPlayer::CurrentLevel = 12;
+    MatchPlayer::CurrentLevel() = 12;
     catalog = testing::MakeCatalog(13);
     MatchPlayer& p = MakeProfile();
     p.SetScore(10);
@@ -379,7 +379,7 @@ TEST_F(MatchPlayerTest, TheBoardReachesTheSceneProfile) {
     EXPECT_EQ(board.LcSet(), nullptr);
     board.AddLifes(-1);  // no profile yet: nothing happens
 
-    MatchPlayer::CurrentLevel = 1;
+    MatchPlayer::CurrentLevel() = 1;
     MatchPlayer& p = MakeProfile();
     EXPECT_EQ(board.CurrentLevel(), 1);
     EXPECT_EQ(board.LcSet(), catalog->levelSets->at(1).get());

@@ -28,9 +28,9 @@ class ProgressionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rt.Clock().Set(kStart);
-        MatchPlayer::CurrentLevel = 0;
+        MatchPlayer::CurrentLevel() = 0;
     }
-    void TearDown() override { MatchPlayer::CurrentLevel = 0; }
+    void TearDown() override { MatchPlayer::CurrentLevel() = 0; }
 
     // Moves the wall clock without running a frame.
     void Wait(double seconds) { rt.Clock().Advance(seconds); }

@@ -12,7 +12,7 @@ using LostLevelScenario = ResultFixture;
 TEST_F(LostLevelScenario, MovesLevelLostOnItsLastMoveTakesOneLife) {
     int lost = 0;
     const LevelConstructSet* completed = nullptr;
-    Subscription s(GameEvents::CompleteLevelEvent, [&](const LevelConstructSet* level, bool won) {
+    Subscription s(GameEvents::Current().CompleteLevelEvent, [&](const LevelConstructSet* level, bool won) {
         if (!won) ++lost;
         completed = level;
     });

@@ -121,9 +121,9 @@ protected:
 
     void SetUp() override {
         GameEvents::ClearAll();
-        MainObject::FallDownCount = 0;
-        GameBoard::GMode = GameMode::Play;
-        GameBoard::showLevelMission = false;
+        MainObject::FallDownCount() = 0;
+        GameBoard::GMode() = GameMode::Play;
+        GameBoard::showLevelMission() = false;
         auto catalog = LoadCatalogFile(std::string(QV_SOURCE_CONTENT) + "/catalog.json");
         ASSERT_TRUE(catalog) << catalog.error();
         profile.catalog = catalog.value();
@@ -170,10 +170,10 @@ protected:
     // One shot through the board's own loop: fire, then let its steps and scrolls finish.
     void Shoot() {
         shooter.canShoot = true;
-        for (int i = 0; i < 400 && (shooter.canShoot || GameBoard::GState != GameState::Shooting); ++i)
+        for (int i = 0; i < 400 && (shooter.canShoot || GameBoard::GState() != GameState::Shooting); ++i)
             rt.Step(kFrame);
         ASSERT_FALSE(shooter.canShoot) << "the board did not fire";
-        ASSERT_EQ(GameBoard::GState, GameState::Shooting) << "the shot did not finish";
+        ASSERT_EQ(GameBoard::GState(), GameState::Shooting) << "the shot did not finish";
     }
 
     Runtime rt;

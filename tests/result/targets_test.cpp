@@ -29,8 +29,8 @@ TEST_F(TargetsTest, CollectTargetOfZeroNeedsEveryObjectOnTheBoard) {
     EXPECT_EQ(target->countOnBoardAtStart, 7);
     EXPECT_EQ(target->TargetCount(), 7);
 
-    for (int i = 0; i < 6; ++i) GameEvents::CollectGridObjectEvent(kStar);
-    GameEvents::CollectGridObjectEvent(10);  // another kind does not count
+    for (int i = 0; i < 6; ++i) GameEvents::Current().CollectGridObjectEvent(kStar);
+    GameEvents::Current().CollectGridObjectEvent(10);  // another kind does not count
     Clear(0, 0);
     Clear(0, 2);
     win->CheckResult();
@@ -39,9 +39,9 @@ TEST_F(TargetsTest, CollectTargetOfZeroNeedsEveryObjectOnTheBoard) {
     EXPECT_EQ(target->fullCount, 11);
     EXPECT_EQ(win->Result(), GameResult::None);
 
-    GameEvents::CollectGridObjectEvent(kStar);
-    GameEvents::CollectGridObjectEvent(kStar);
-    GameEvents::CollectGridObjectEvent(kStar);
+    GameEvents::Current().CollectGridObjectEvent(kStar);
+    GameEvents::Current().CollectGridObjectEvent(kStar);
+    GameEvents::Current().CollectGridObjectEvent(kStar);
     EXPECT_EQ(target->CurrentCount(), 7) << "collected beyond the goal stays at the goal";
     win->CheckResult();
     EXPECT_EQ(win->Result(), GameResult::Win);
@@ -52,7 +52,7 @@ TEST_F(TargetsTest, CollectTargetCountsOnlyWhileItIsTheLevelTarget) {
     auto* target = dynamic_cast<CollectObjectTarget*>(win->CurrentGameTarget());
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->TargetCount(), 3) << "an explicit count is kept";
-    GameEvents::CollectGridObjectEvent(kStar);
+    GameEvents::Current().CollectGridObjectEvent(kStar);
     EXPECT_EQ(target->CurrentCount(), 1);
 
     // The next level has another target: the shared collect target is reset and deaf.
@@ -62,7 +62,7 @@ TEST_F(TargetsTest, CollectTargetCountsOnlyWhileItIsTheLevelTarget) {
     win->InitStart(&popAll, board);
     EXPECT_FALSE(target->IsActive());
     EXPECT_EQ(target->CurrentCount(), 0);
-    GameEvents::CollectGridObjectEvent(kStar);
+    GameEvents::Current().CollectGridObjectEvent(kStar);
     EXPECT_EQ(target->CurrentCount(), 0);
     EXPECT_NE(win->CurrentGameTarget(), target);
 }

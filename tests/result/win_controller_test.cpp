@@ -29,7 +29,7 @@ struct Notices {
             ++warning30;
             tickAtWarning = w.timeRest;
         });
-        subs.emplace_back(GameEvents::CompleteLevelEvent, [this](const LevelConstructSet*, bool won) {
+        subs.emplace_back(GameEvents::Current().CompleteLevelEvent, [this](const LevelConstructSet*, bool won) {
             ++(won ? completedWon : completedLost);
         });
     }

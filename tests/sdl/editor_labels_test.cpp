@@ -69,7 +69,7 @@ TEST(EditorLabels, EveryLabelFitsItsButtonAndEveryTextItsBox) {
         ++checked;
     }
     EXPECT_GT(checked, 20);
-    GameBoard::GMode = GameMode::Play;
+    GameBoard::GMode() = GameMode::Play;
     fs::remove_all(dir);
 }
 

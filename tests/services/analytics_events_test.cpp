@@ -71,13 +71,13 @@ TEST_F(AnalyticsEventsTest, EveryEventComesFromItsActionExactlyAsListed) {
     const std::vector<Row> rows = {
         {"mission window, play",
          [&] {
-             MatchPlayer::CurrentLevel = 2;
+             MatchPlayer::CurrentLevel() = 2;
              Mission()->Play_Click();
          },
          {{"LevelStart", {{"Value", 3}}}}},
         {"mission window, cancel",
          [&] {
-             MatchPlayer::CurrentLevel = 0;
+             MatchPlayer::CurrentLevel() = 0;
              Mission()->Cancel_Click();
          },
          {{"LevelEnd", {{"Value", 1}}}}},

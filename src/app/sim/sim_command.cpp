@@ -155,7 +155,7 @@ struct ShotRecorder {
         // The landing starts the refill.
         if (landedAt < 0 && s.shooter->Refilling()) landedAt = frames;
         if (readyAt < 0 && driver.ReadyToShoot()) readyAt = frames;
-        if (MainObject::FallDownCount > 0) {
+        if (MainObject::FallDownCount() > 0) {
             if (fallFrom < 0) fallFrom = frames;
             fallenAt = -1;
         } else if (fallFrom >= 0 && fallenAt < 0) {
@@ -369,8 +369,6 @@ int RunSimCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "qvbubbles sim: %s\n", FolderInUseMessage(o.dataDir).c_str());
         return 1;
     }
-    GameEvents::ClearAll();
-    MainObject::FallDownCount = 0;
     // Before the runtime, so that events sent while the scene is torn down still have a place.
     ScopedAnalyticsRecorder analytics;
     Runtime rt;
@@ -379,9 +377,9 @@ int RunSimCommand(const std::vector<std::string>& args) {
     if (!o.dataDir.empty()) rt.SetPrefs(OpenPrefsStore(o.dataDir));
     for (auto& [id, count] : o.boosterCounts) rt.Prefs().SetInt("booster_id_" + std::to_string(id), count);
     GameConstructSet::SetInstance(levels.value());
-    MatchPlayer::CurrentLevel = static_cast<int>(o.index);
-    GameBoard::GMode = GameMode::Play;
-    GameBoard::showLevelMission = false;
+    MatchPlayer::CurrentLevel() = static_cast<int>(o.index);
+    GameBoard::GMode() = GameMode::Play;
+    GameBoard::showLevelMission() = false;
 
     LevelSceneConfig config;
     config.levels = levels.value();

@@ -37,7 +37,7 @@ bool SimDriver::BoardIdle() const {
         GameResult r = scene_.winController->Result();
         if (r == GameResult::Win || r == GameResult::Loose) return false;
     }
-    if (GameBoard::GState != GameState::Shooting || MainObject::FallDownCount > 0) return false;
+    if (GameBoard::GState() != GameState::Shooting || MainObject::FallDownCount() > 0) return false;
     // The queue has come to rest: no refill running, the current bubble (if any) in its slot.
     BubblesShooter* sh = scene_.shooter;
     return !sh || (!sh->Refilling() && (!sh->shootBubble() || BallInSlot()));
@@ -59,7 +59,7 @@ bool SimDriver::ReadyToShoot() const {
         GameResult r = scene_.winController->Result();
         if (r == GameResult::Win || r == GameResult::Loose) return false;
     }
-    return GameBoard::GState == GameState::Shooting && BallInSlot();
+    return GameBoard::GState() == GameState::Shooting && BallInSlot();
 }
 
 Vector2 SimDriver::LauncherPosition() const {

@@ -14,7 +14,7 @@ GridCell* AbsorbsBehavior::Cell() const {
 }
 
 void AbsorbsBehavior::Start() {
-    matchSubscription_ = Subscription(GameEvents::MatchCollectByIdEvent, [this](int id, const CellsGroup& g) {
+    matchSubscription_ = Subscription(GameEvents::Current().MatchCollectByIdEvent, [this](int id, const CellsGroup& g) {
         CollectMatchEventHandler(id, g);
     });
 }

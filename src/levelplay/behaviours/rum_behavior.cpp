@@ -8,10 +8,12 @@
 namespace qv {
 
 namespace {
-Ref<GameObject>& SharedFlyTarget() {
-    static Ref<GameObject> flyTarget;
-    return flyTarget;
-}
+// Found once per runtime and shared by its rum bubbles; it reads as none once its level is gone.
+struct SharedTarget {
+    Ref<GameObject> flyTarget;
+};
+
+Ref<GameObject>& SharedFlyTarget() { return CurrentState<SharedTarget>().flyTarget; }
 }  // namespace
 
 GameObject* RumBehavior::FindByName(const std::string& name) {

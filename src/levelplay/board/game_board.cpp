@@ -13,6 +13,7 @@
 #include "platform/time_state.h"
 #include "platform/ui/modal_layer.h"
 #include "presentation/tween/tween_seq.h"
+#include "levelplay/board/level_context.h"
 
 namespace qv {
 
@@ -21,9 +22,9 @@ namespace {
 constexpr float kWinDelaySeconds = 3.0f;
 }  // namespace
 
-GameMode GameBoard::GMode = GameMode::Play;
-GameState GameBoard::GState = GameState::Shooting;
-bool GameBoard::showLevelMission = false;
+GameMode& GameBoard::GMode() { return LevelChoice::Current().mode; }
+GameState& GameBoard::GState() { return LevelContext::Current().state; }
+bool& GameBoard::showLevelMission() { return LevelChoice::Current().showLevelMission; }
 
 GameBoard::GameBoard() = default;
 GameBoard::~GameBoard() = default;
@@ -41,12 +42,12 @@ void GameBoard::Awake() {
 
 void GameBoard::Start() {
     if (!isInstance_) return;
-    if (GMode == GameMode::Edit) {
+    if (GMode() == GameMode::Edit) {
         Log::Debug("start edit mode");
         resultShowed_ = false;
         return;
     }
-    GState = GameState::Shooting;
+    GState() = GameState::Shooting;
     Log::Debug("start play mode");
     CreateGameBoard(false);
     if (gConstructor) {
@@ -82,7 +83,7 @@ void GameBoard::Start() {
     auto begin = [self] {
         if (self) self->BeginPlay();
     };
-    if (showLevelMission && missionWindow && popups) {
+    if (showLevelMission() && missionWindow && popups) {
         popups->ShowPopUp(missionWindow, [self, begin] {
             if (self && self->currentGrid_) self->currentGrid_->MoveToVisible(begin);
         });
@@ -95,7 +96,7 @@ void GameBoard::Start() {
 }
 
 void GameBoard::BeginPlay() {
-    if (GMode == GameMode::Play) started_ = true;
+    if (GMode() == GameMode::Play) started_ = true;
     StartGameEvent();
 }
 
@@ -111,16 +112,16 @@ void GameBoard::CreateGameBoard(bool move) {
     const std::string* picture = catalog->GetBackGround(lc->BackGround());
     SetBackGround(picture ? *picture : std::string());
 
-    if (GMode == GameMode::Play) {
+    if (GMode() == GameMode::Play) {
         if (currentGrid_) currentGrid_->DestroyGrid();
-        currentGrid_ = std::make_unique<MatchGrid>(lc, catalog, GridContainer, SortingOrder::Base, GMode);
+        currentGrid_ = std::make_unique<MatchGrid>(lc, catalog, GridContainer, SortingOrder::Base, GMode());
         if (visibleRowsCount > 0) currentGrid_->visibleRowsCount = visibleRowsCount;
         currentGrid_->AddEmptyRow();
     } else if (currentGrid_ && currentGrid_->LcSet == lc) {
-        currentGrid_->Rebuild(catalog, SortingOrder::Base, GMode);
+        currentGrid_->Rebuild(catalog, SortingOrder::Base, GMode());
     } else {
         DestroyGrid();
-        currentGrid_ = std::make_unique<MatchGrid>(lc, catalog, GridContainer, SortingOrder::Base, GMode);
+        currentGrid_ = std::make_unique<MatchGrid>(lc, catalog, GridContainer, SortingOrder::Base, GMode());
     }
     if (move) currentGrid_->MoveToVisible(nullptr);
 }
@@ -133,12 +134,12 @@ void GameBoard::SetControlActivity(bool activityGrid, bool activityMenu) {
 
 void GameBoard::GoToShootMode() {
     SetControlActivity(true, true);
-    GState = GameState::Shooting;
+    GState() = GameState::Shooting;
 }
 
 void GameBoard::GoToDTMode() {
     SetControlActivity(false, false);
-    GState = GameState::DisableTouch;
+    GState() = GameState::DisableTouch;
 }
 
 void GameBoard::DestroyGrid() {
@@ -157,13 +158,13 @@ void GameBoard::SetBackGround(const std::string& picture) {
 }
 
 void GameBoard::Update() {
-    if (!started_ || GMode == GameMode::Edit || !winController) return;
+    if (!started_ || GMode() == GameMode::Edit || !winController) return;
     gameResult_ = winController->Result();
 
     if (gameResult_ == GameResult::Win) {
         if (resultShowed_) {
             delayWin_ += Time::deltaTime();
-        } else if (MainObject::FallDownCount <= 0 && delayWin_ >= kWinDelaySeconds) {
+        } else if (MainObject::FallDownCount() <= 0 && delayWin_ >= kWinDelaySeconds) {
             resultShowed_ = true;
             if (profile) profile->PassLevel();
             Log::Debug("gameResult: ", ToString(gameResult_), ", showvictory");
@@ -180,7 +181,7 @@ void GameBoard::Update() {
         if (popups) popups->ShowPopUpByDescription("failed");
         return;
     }
-    if (GState == GameState::Shooting) AimingStep();
+    if (GState() == GameState::Shooting) AimingStep();
 }
 
 void GameBoard::AimingStep() {

@@ -27,10 +27,12 @@ public:
 
     // The board of the running scene, or nullptr.
     static GameBoard* Instance();
-    static GameMode GMode;
-    static GameState GState;
-    // Set by the level map just before it loads the level scene; no step of level play clears it.
-    static bool showLevelMission;
+    // The board's mode and whether the level opens with its mission window (the current
+    // runtime's LevelChoice: set before the level scene loads, kept across scenes), and the
+    // board's state (its level's LevelContext).
+    static GameMode& GMode();
+    static GameState& GState();
+    static bool& showLevelMission();
 
     // --- configuration (set by the scene) ---
     Template missionWindow;

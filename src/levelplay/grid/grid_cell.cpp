@@ -14,11 +14,12 @@
 #include "platform/sprite_lookup.h"
 #include "platform/sprite_renderer.h"
 #include "platform/template.h"
+#include "levelplay/board/level_context.h"
 
 namespace qv {
 
-Event<GridCell*> GridCell::GCPointerDownEvent;
-Event<GridCell*> GridCell::GCDragEnterEvent;
+Event<GridCell*>& GridCell::GCPointerDownEvent() { return LevelContext::Current().cellPointerDownEvent; }
+Event<GridCell*>& GridCell::GCDragEnterEvent() { return LevelContext::Current().cellDragEnterEvent; }
 
 void GridCell::Init(int cellRow, int cellColumn, GridRowsPtr rows, GameMode gMode) {
     RowInd = cellRow;
@@ -48,7 +49,7 @@ void GridCell::Init(int cellRow, int cellColumn, GridRowsPtr rows, GameMode gMod
         // The construction tool listens to row changes through its own cells; the handler is a
         // placeholder that keeps the subscription alive for the cell's lifetime.
         if (!addedRowHandler_) {
-            addRowSubscription_ = Subscription(MatchGrid::AddEmtyRowEvent, [](GridRow*, int) {});
+            addRowSubscription_ = Subscription(MatchGrid::AddEmtyRowEvent(), [](GridRow*, int) {});
             addedRowHandler_ = true;
         }
     }
@@ -202,13 +203,13 @@ void GridCell::ShowTargetSelector(bool show, const Template& selector) {
 }
 
 void GridCell::PointerDownHandler() {
-    if (gMode_ == GameMode::Edit) GCPointerDownEvent.Invoke(this);
+    if (gMode_ == GameMode::Edit) GCPointerDownEvent().Invoke(this);
 }
 
 void GridCell::DragEnterHandler() {
     if (gMode_ != GameMode::Edit) return;
     Log::Debug("drag enter ", ToString());
-    GCDragEnterEvent.Invoke(this);
+    GCDragEnterEvent().Invoke(this);
 }
 
 std::string GridCell::ToString() const {

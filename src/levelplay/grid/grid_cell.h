@@ -30,9 +30,10 @@ struct Template;
 
 class GridCell final : public Component {
 public:
-    // Construction-mode notifications, consumed by the level construction tool.
-    static Event<GridCell*> GCPointerDownEvent;
-    static Event<GridCell*> GCDragEnterEvent;
+    // Construction-mode notifications of the current runtime's level, consumed by the level
+    // construction tool.
+    static Event<GridCell*>& GCPointerDownEvent();
+    static Event<GridCell*>& GCDragEnterEvent();
 
     void Init(int cellRow, int cellColumn, GridRowsPtr rows, GameMode gMode);
     // The catalog objects are created from (set by the grid when it makes the cell).

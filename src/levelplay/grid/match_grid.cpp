@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/sprite_renderer.h"
+#include "levelplay/board/level_context.h"
 
 namespace qv {
 
@@ -16,7 +17,7 @@ namespace {
 constexpr float kRowHeightFactor = 0.8660254f;
 }  // namespace
 
-Event<GridRow*, int> MatchGrid::AddEmtyRowEvent;
+Event<GridRow*, int>& MatchGrid::AddEmtyRowEvent() { return LevelContext::Current().addEmptyRowEvent; }
 
 MatchGrid* MatchGrid::Instance() {
     return CurrentService<MatchGrid>();
@@ -97,7 +98,7 @@ void MatchGrid::AppendRow() {
         if (GridCell* cell = (*added)[c]) cell->Init(k, c, Rows, gMode);
     }
     yOffset -= 1;
-    AddEmtyRowEvent.Invoke(added, k);
+    AddEmtyRowEvent().Invoke(added, k);
 }
 
 void MatchGrid::InitAllCells() {

@@ -45,7 +45,8 @@ public:
     // The most recently constructed grid that still exists.
     static MatchGrid* Instance();
     // A row was appended: the row and its number.
-    static Event<GridRow*, int> AddEmtyRowEvent;
+    // The current runtime's level (LevelContext).
+    static Event<GridRow*, int>& AddEmtyRowEvent();
 
     // Construction mode: refill the same grid for the same level data.
     void Rebuild(GameObjectsSet* goSet, int sortingOrder, GameMode gMode);

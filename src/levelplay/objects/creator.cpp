@@ -15,15 +15,15 @@ namespace qv {
 
 namespace {
 
-std::map<std::string, Template>& Templates() {
-    static std::map<std::string, Template> templates;
-    return templates;
-}
+// What the scenes registered, per runtime: a simulation beside a game keeps its own.
+struct Registrations {
+    std::map<std::string, Template> templates;
+    std::map<std::string, Creator::BehaviourFactory> behaviours;
+};
 
-std::map<std::string, Creator::BehaviourFactory>& Behaviours() {
-    static std::map<std::string, Creator::BehaviourFactory> behaviours;
-    return behaviours;
-}
+std::map<std::string, Template>& Templates() { return CurrentState<Registrations>().templates; }
+
+std::map<std::string, Creator::BehaviourFactory>& Behaviours() { return CurrentState<Registrations>().behaviours; }
 
 // A registered template, or a plain animated sprite effect of that picture name.
 GameObject* MakeEffect(const std::string& name) {

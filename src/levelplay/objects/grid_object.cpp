@@ -10,10 +10,11 @@
 #include "platform/sprite_renderer.h"
 #include "presentation/tween/simple_tween.h"
 #include "presentation/tween/tween_seq.h"
+#include "levelplay/board/level_context.h"
 
 namespace qv {
 
-std::function<void(int)> GridObject::ScoreSink;
+std::function<void(int)>& GridObject::ScoreSink() { return LevelContext::Current().scoreSink; }
 
 GridObject::~GridObject() = default;
 
@@ -33,7 +34,7 @@ void GridObject::CopyKind(const GridObjectKind& kind) {
 }
 
 void GridObject::AddScore(int score) {
-    if (ScoreSink) ScoreSink(score);
+    if (auto& sink = ScoreSink()) sink(score);
 }
 
 std::string GridObject::ToString() const {

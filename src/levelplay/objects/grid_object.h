@@ -26,8 +26,9 @@ class GridObject : public Component {
 public:
     ~GridObject() override;
 
-    // Where collected scores go (the player profile's AddScore); unset, scores are dropped.
-    static std::function<void(int)> ScoreSink;
+    // Where collected scores go in the current runtime's level (the player profile's AddScore);
+    // unset, scores are dropped.
+    static std::function<void(int)>& ScoreSink();
 
     // --- settings (copied from the kind) ---
     std::string GuiObjectImage;

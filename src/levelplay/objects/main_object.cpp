@@ -15,6 +15,7 @@
 #include "presentation/tween/simple_tween.h"
 #include "presentation/tween/tween_ext.h"
 #include "presentation/tween/tween_seq.h"
+#include "levelplay/board/level_context.h"
 
 namespace qv {
 
@@ -24,7 +25,7 @@ constexpr float kDestroyDelay = 0.05f;
 constexpr float kHitDestroySeconds = 0.05f;
 }  // namespace
 
-int MainObject::FallDownCount = 0;
+int& MainObject::FallDownCount() { return LevelContext::Current().fallDownCount; }
 
 MainObject* MainObject::Create(const MainObjectKind& kind, GridCell* cell, int hitsCount,
                                TargetCollectHandler targetCollect) {
@@ -106,7 +107,7 @@ void MainObject::ShowHitEffect() {
 void MainObject::ScoreStep(bool showPrivateScore, bool addPrivateScore, int privateScore) {
     if (showPrivateScore && withScore) InstantiateScoreFlyer(scoreLabel, privateScore);
     if (addPrivateScore && withScore) AddScore(privateScore);
-    GameEvents::CollectGridObjectEvent.Invoke(id);
+    GameEvents::Current().CollectGridObjectEvent.Invoke(id);
 }
 
 void MainObject::ShootAreaCollect(Completion completion, bool showPrivateScore, bool addPrivateScore, bool,
@@ -172,7 +173,7 @@ void MainObject::Remove() {
 void MainObject::FallDownCollect(Completion completion, bool showPrivateScore, bool addPrivateScore,
                                  int privateScore) {
     SetToFront(true);
-    ++FallDownCount;
+    ++FallDownCount();
     falling_ = true;
     StartFall();
     StartRoutine(WaitForFallOut(std::move(completion), showPrivateScore, addPrivateScore, privateScore));
@@ -192,7 +193,7 @@ Routine MainObject::WaitForFallOut(Completion completion, bool showPrivateScore,
     co_await WaitUntil{[this] { return gameObject().Position().y <= kFallOutY; }};
     ShowCollectEffect();
     ScoreStep(showPrivateScore, addPrivateScore, privateScore);
-    GameEvents::CollectFallDownGridObjectEvent.Invoke(id);
+    GameEvents::Current().CollectFallDownGridObjectEvent.Invoke(id);
     if (completion) completion();
     EndFall();
     GetRuntime().Destroy(&gameObject());
@@ -201,7 +202,7 @@ Routine MainObject::WaitForFallOut(Completion completion, bool showPrivateScore,
 void MainObject::EndFall() {
     if (!falling_) return;
     falling_ = false;
-    --FallDownCount;
+    --FallDownCount();
 }
 
 void MainObject::OnDestroy() {

@@ -15,8 +15,9 @@ class CircleCollider2D;
 
 class MainObject final : public GridObject {
 public:
-    // Bubbles currently falling; the board waits for 0 before it shows the victory window.
-    static int FallDownCount;
+    // Bubbles currently falling in the current runtime's level; the board waits for 0 before it
+    // shows the victory window.
+    static int& FallDownCount();
     // Falling bubbles count as landed once their world y reaches this.
     static constexpr float kFallOutY = -10.0f;
     static constexpr float kFallImpulse = 10.0f;

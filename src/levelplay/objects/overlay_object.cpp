@@ -70,7 +70,7 @@ void OverlayObject::ShootAreaCollect(Completion completion, bool, bool, bool, in
     if (ParentCell()) cell->DetachOverlay();
     SetToFront(true);
     if (TargetCollectEvent) TargetCollectEvent(id);
-    GameEvents::CollectGridObjectEvent.Invoke(id);
+    GameEvents::Current().CollectGridObjectEvent.Invoke(id);
 
     GameObject* self = &gameObject();
     collectSequence = std::make_shared<TweenSeq>();

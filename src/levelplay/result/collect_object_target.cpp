@@ -16,7 +16,7 @@ void CollectObjectTarget::ActivateTarget(bool activate, int targetCount, GameBoa
     currentCountOnBoard = countOnBoardAtStart;
     fullCount = countOnBoardAtStart;
     // One subscription per target, renewed here so a hub cleared between levels is rejoined.
-    collectSubscription_ = Subscription(GameEvents::CollectGridObjectEvent,
+    collectSubscription_ = Subscription(GameEvents::Current().CollectGridObjectEvent,
                                         [this](int objectId) { CollectGridObjectHandler(objectId); });
 }
 

@@ -210,7 +210,7 @@ void WinController::CompleteLevel(bool won) {
     }
     // Every quest that counts the result saves its count with the others.
     PrefsBatch batch;
-    GameEvents::CompleteLevelEvent(level, won);
+    GameEvents::Current().CompleteLevelEvent(level, won);
     if (won) {
         LevelWinEvent();
     } else {

@@ -69,10 +69,10 @@ std::vector<GridObjectState> Painted(const GridCell& cell, int brush, const Game
 
 void LevelEditor::Start() {
     Ref<LevelEditor> self(this);
-    pointerDown_ = Subscription(GridCell::GCPointerDownEvent, [self](GridCell* cell) {
+    pointerDown_ = Subscription(GridCell::GCPointerDownEvent(), [self](GridCell* cell) {
         if (self) self->BeginStroke(cell);
     });
-    dragEnter_ = Subscription(GridCell::GCDragEnterEvent, [self](GridCell* cell) {
+    dragEnter_ = Subscription(GridCell::GCDragEnterEvent(), [self](GridCell* cell) {
         if (self) self->Paint(cell);
     });
     if (touchPad) {

@@ -46,8 +46,8 @@ std::string LevelHintText(int level) {
 
 void LevelHint::Start() {
     if (UIText* t = caption.Get()) {
-        const auto level = static_cast<std::size_t>(MatchPlayer::CurrentLevel);
-        t->text = MatchPlayer::CurrentLevel >= 0 && level < texts.size() ? texts[level] : "";
+        const auto level = static_cast<std::size_t>(MatchPlayer::CurrentLevel());
+        t->text = MatchPlayer::CurrentLevel() >= 0 && level < texts.size() ? texts[level] : "";
     }
     StartRoutine(HideAfterFirstShot());
     StartRoutine(HideLater());

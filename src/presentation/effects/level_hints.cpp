@@ -7,7 +7,7 @@
 namespace qv {
 
 void Tutorial::Start() {
-    const int level = MatchPlayer::CurrentLevel;
+    const int level = MatchPlayer::CurrentLevel();
     const SpritePtr pictures[kHintLevels] = {image1, image2, image3};
     if (level >= 0 && level < kHintLevels) {
         if (UIImage* d = Default.Get()) d->sprite = pictures[level];
@@ -21,7 +21,7 @@ void Tutorial::Test() {
 }
 
 void colorSet::Start() {
-    const int level = MatchPlayer::CurrentLevel;
+    const int level = MatchPlayer::CurrentLevel();
     if (level < 0 || level > kLastLevel) return;
     if (UIImage* old = oldImage.Get()) old->sprite = newImage;
 }

@@ -26,7 +26,7 @@ void FooterGUIController::Start() {
 
 Routine FooterGUIController::WaitForBoard() {
     while (!GameBoard::Instance()) co_await WaitForEndOfFrame{};
-    if (GameBoard::GMode == GameMode::Edit) {
+    if (GameBoard::GMode() == GameMode::Edit) {
         gameObject().SetActive(false);
         co_return;
     }

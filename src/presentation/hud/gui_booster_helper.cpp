@@ -47,7 +47,7 @@ GuiBoosterHelper* GuiBoosterHelper::Create(Booster* booster, GameObject* parent,
     if (booster) icon->sprite = LookupSprite(booster->Kind().GuiImage());
     Button* button = go.AddComponent<Button>();
     // Made while the board is not taking shots: wait off like the footer's other buttons.
-    if (GameBoard::Instance()) button->interactable = GameBoard::GState == GameState::Shooting;
+    if (GameBoard::Instance()) button->interactable = GameBoard::GState() == GameState::Shooting;
 
     RectTransform& mark =
         CreateUIElement(rt, "Active", go, {s.size * kActiveMarkScale, s.size * kActiveMarkScale});

@@ -31,7 +31,7 @@ void HeaderGUIController::Awake() {
 void HeaderGUIController::Start() {
     for (auto* helper : gameObject().GetComponentsInChildren<GUIObjectTargetHelper>(true))
         helper->InitStart();
-    if (GameBoard::GMode == GameMode::Edit) {
+    if (GameBoard::GMode() == GameMode::Edit) {
         gameObject().SetActive(false);
         return;
     }

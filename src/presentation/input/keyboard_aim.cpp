@@ -26,7 +26,7 @@ float AngleOf(Vector2 dir) {
 }
 
 bool ShootingNow() {
-    return GameBoard::GState == GameState::Shooting;
+    return GameBoard::GState() == GameState::Shooting;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace qv {
 
 void PopUpsController::Awake() {
-    level = MatchPlayer::CurrentLevel;
+    level = MatchPlayer::CurrentLevel();
     // Every window takes all input from its creation; its keys answer once it has opened.
     layer_ = gameObject().AddComponent<ModalLayer>();
     layer_->ready = false;
@@ -98,8 +98,8 @@ PopUpsController* PopUpsController::CreateWindow(const Template& window) {
 }
 
 PopUpsController* PopUpsController::CreateWindowAndClose(const Template& window, float closeTime) {
-    Log::Debug("POPUPLEVEL: ", MatchPlayer::CurrentLevel);
-    if (MatchPlayer::CurrentLevel < 6) return nullptr;
+    Log::Debug("POPUPLEVEL: ", MatchPlayer::CurrentLevel());
+    if (MatchPlayer::CurrentLevel() < 6) return nullptr;
     PopUpsController* w = CreateWindow(window);
     if (w && closeTime > 0.0f) w->CloseWindow(closeTime);
     return w;

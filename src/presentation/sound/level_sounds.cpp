@@ -34,7 +34,7 @@ void LevelSounds::Play(const char* name, float volume, bool loop) {
 
 void LevelSounds::Start() {
     Ref<LevelSounds> self(this);
-    collectToken_ = GameEvents::CollectGridObjectEvent.Add([self](int) {
+    collectToken_ = GameEvents::Current().CollectGridObjectEvent.Add([self](int) {
         if (self) self->queuedPops_ = std::min(self->queuedPops_ + 1, self->maxQueuedPops);
     });
     FollowWinController();
@@ -127,7 +127,7 @@ void LevelSounds::WatchSwap() {
 }
 
 void LevelSounds::OnDestroy() {
-    GameEvents::CollectGridObjectEvent.Remove(collectToken_);
+    GameEvents::Current().CollectGridObjectEvent.Remove(collectToken_);
     if (WinController* win = followedWin_.Get()) {
         win->LevelWinEvent.Remove(winToken_);
         win->LevelLooseEvent.Remove(looseToken_);

@@ -15,7 +15,7 @@ MatchPlayer* LevelWindowContext::Player() const {
 }
 
 int LevelWindowContext::LevelNumber() {
-    return MatchPlayer::CurrentLevel + 1;
+    return MatchPlayer::CurrentLevel() + 1;
 }
 
 std::string LevelWindowContext::MissionDescription() const {

@@ -20,7 +20,7 @@ bool VictoryWindowController::ShowsInterstitial(int levelIndex) {
 }
 
 void VictoryWindowController::Start() {
-    if (context && context->ads && ShowsInterstitial(MatchPlayer::CurrentLevel)) {
+    if (context && context->ads && ShowsInterstitial(MatchPlayer::CurrentLevel())) {
         auto ctx = context;
         context->ads->ShowInterstitial({[ctx] {
                                             if (ctx->forceStopMusic) ctx->forceStopMusic();
@@ -122,7 +122,7 @@ void VictoryWindowController::Next_Click() {
     CloseWindow();
     if (another) {
         Log::Debug("ButtonCicked1", n);
-        MatchPlayer::CurrentLevel += 1;
+        MatchPlayer::CurrentLevel() += 1;
         if (context) context->LoadScene(LevelWindowScenes::kLevel);
     } else if (context) {
         context->LoadScene(LevelWindowScenes::kAfterLastLevel);

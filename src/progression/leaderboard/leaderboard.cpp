@@ -50,7 +50,7 @@ int RandomScore(long long bound, Random& rng) {
 int LastLevel() {
     const MatchPlayer* profile = MatchPlayer::Instance();
     const int passed = profile ? profile->TopPassedLevel() + 1 : 0;
-    return std::max(MatchPlayer::CurrentLevel, passed) + 1;
+    return std::max(MatchPlayer::CurrentLevel(), passed) + 1;
 }
 
 long long PlayerScore(int lastLevel, long long startAmount) {

@@ -24,11 +24,11 @@ void LevelSelectMap::Update() {
 }
 
 void LevelSelectMap::MoveToScene(int sceneID) {
-    MatchPlayer::CurrentLevel = nextLevel;
-    Log::Debug("MatchPlayer.CurrentLevel ", MatchPlayer::CurrentLevel, "nextLevel ", nextLevel);
-    if (MatchPlayer::CurrentLevel < LevelSelected) return;
-    MatchPlayer::CurrentLevel = LevelSelected;
-    GameBoard::showLevelMission = true;
+    MatchPlayer::CurrentLevel() = nextLevel;
+    Log::Debug("MatchPlayer.CurrentLevel ", MatchPlayer::CurrentLevel(), "nextLevel ", nextLevel);
+    if (MatchPlayer::CurrentLevel() < LevelSelected) return;
+    MatchPlayer::CurrentLevel() = LevelSelected;
+    GameBoard::showLevelMission() = true;
     if (loadScene) loadScene(sceneID);
 }
 

@@ -29,7 +29,7 @@ void MapController::Awake() {
         GetRuntime().Destroy(&gameObject());
         return;
     }
-    GameBoard::GMode = GameMode::Play;
+    GameBoard::GMode() = GameMode::Play;
 }
 
 void MapController::Start() {
@@ -134,10 +134,10 @@ Routine MapController::ScrollToActive() {
 
 void MapController::LevelButtonClick(int levelIndex) {
     if (playClickSound) playClickSound();
-    MatchPlayer::CurrentLevel = levelIndex;
+    MatchPlayer::CurrentLevel() = levelIndex;
     if (!CheckLifeToEnterLevel(MatchPlayer::Instance(), messages)) return;
     Log::Debug("load scene : ", gameSceneOffset, " ;CurrentLevel: ", levelIndex);
-    GameBoard::showLevelMission = true;
+    GameBoard::showLevelMission() = true;
     if (loadScene) loadScene(gameSceneOffset);
 }
 

@@ -26,8 +26,8 @@ bool NextLevelButton::AllPassed() const {
 }
 
 void NextLevelButton::Click() {
-    MatchPlayer::CurrentLevel = nextLevel;
-    Log::Debug("CurrentLevel", MatchPlayer::CurrentLevel);
+    MatchPlayer::CurrentLevel() = nextLevel;
+    Log::Debug("CurrentLevel", MatchPlayer::CurrentLevel());
     if (AllPassed()) {
         if (loadScene) loadScene(kAfterLastLevelScene);
         return;

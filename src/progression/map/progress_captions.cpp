@@ -18,7 +18,7 @@ SpritePtr StarsSprite(int stars, const SpritePtr& one, const SpritePtr& two, con
 }
 
 void CurrentLevelText::Update() {
-    if (UIText* t = _title.Get()) t->text = prefix + std::to_string(MatchPlayer::CurrentLevel + 1);
+    if (UIText* t = _title.Get()) t->text = prefix + std::to_string(MatchPlayer::CurrentLevel() + 1);
 }
 
 void SetStarsCountImage::Start() {

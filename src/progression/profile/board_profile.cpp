@@ -9,7 +9,7 @@ MatchPlayer* BoardProfile::Player() const {
 }
 
 int BoardProfile::CurrentLevel() const {
-    return MatchPlayer::CurrentLevel;
+    return MatchPlayer::CurrentLevel();
 }
 
 LevelConstructSet* BoardProfile::LcSet() const {

@@ -12,10 +12,13 @@
 #include "progression/timers/global_timer.h"
 #include "progression/timers/local_now.h"
 #include "progression/timers/stamp_text.h"
+#include "levelplay/board/level_context.h"
 
 namespace qv {
 
 MatchPlayer::~MatchPlayer() = default;
+
+int& MatchPlayer::CurrentLevel() { return LevelChoice::Current().currentLevel; }
 
 MatchPlayer* MatchPlayer::Instance() {
     return CurrentService<MatchPlayer>();
@@ -41,7 +44,7 @@ void MatchPlayer::Start() {
     LoadFullName();
     LoadLevelLists();
     loaded_ = true;
-    Log::Debug("CurrentLevel: ", CurrentLevel);
+    Log::Debug("CurrentLevel: ", CurrentLevel());
     SetScore(0);
 }
 
@@ -50,8 +53,8 @@ bool MatchPlayer::CheckCatalog() const {
         Log::Error("Game construct set not found!!!");
         return false;
     }
-    if (!gcSet->GetLevelConstructSet(CurrentLevel)) {
-        Log::Error("Level construct set not found!!! - ", CurrentLevel);
+    if (!gcSet->GetLevelConstructSet(CurrentLevel())) {
+        Log::Error("Level construct set not found!!! - ", CurrentLevel());
         return false;
     }
     if (!gcSet->GOSet()) {
@@ -109,7 +112,7 @@ GameObjectsSet* MatchPlayer::GoSet() const {
 }
 
 LevelConstructSet* MatchPlayer::LcSet() const {
-    return gcSet ? gcSet->GetLevelConstructSet(CurrentLevel).get() : nullptr;
+    return gcSet ? gcSet->GetLevelConstructSet(CurrentLevel()).get() : nullptr;
 }
 
 // ---------------------------------------------------------------- score and stars
@@ -249,7 +252,7 @@ void MatchPlayer::SetDefaultCoins() {
 // ---------------------------------------------------------------- progress
 
 void MatchPlayer::PassLevel() {
-    const int level = CurrentLevel;
+    const int level = CurrentLevel();
     if (level < 0 || level > kMaxLevelIndex) {
         Log::Error("PassLevel: current level ", level, " is not a level index (0..", kMaxLevelIndex, ")");
         return;

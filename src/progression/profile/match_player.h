@@ -38,8 +38,9 @@ public:
     HardMode defHardMode = HardMode::Easy;
 
     static inline const std::string& savePrefix = ProfileKeys::savePrefix;
-    // The level to be played or in play (0-based). Lives for the whole run, never stored.
-    static inline int CurrentLevel = 0;
+    // The level to be played or in play (0-based): the current runtime's LevelChoice, kept across
+    // scenes for the whole run, never stored.
+    static int& CurrentLevel();
     // Stored level indices beyond this are treated as damage rather than progress.
     static constexpr int kMaxLevelIndex = 100000;
 

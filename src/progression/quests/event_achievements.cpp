@@ -20,7 +20,7 @@ std::string CollectGridObjectAchievement::GetUniqueName() const {
 }
 
 Subscription CollectGridObjectAchievement::Subscribe() {
-    return Subscription(GameEvents::CollectGridObjectEvent, [this](int id) {
+    return Subscription(GameEvents::Current().CollectGridObjectEvent, [this](int id) {
         if (IsStarted() && gridObject && *gridObject == id) IncCurrentCount();
     });
 }
@@ -32,7 +32,7 @@ std::string CompleteLevelAchievement::GetUniqueName() const {
 }
 
 Subscription CompleteLevelAchievement::Subscribe() {
-    return Subscription(GameEvents::CompleteLevelEvent, [this](const LevelConstructSet* level, bool win) {
+    return Subscription(GameEvents::Current().CompleteLevelEvent, [this](const LevelConstructSet* level, bool win) {
         CompleteLevelHandler(level, win);
     });
 }
@@ -49,7 +49,7 @@ std::string UseBoosterAchievement::GetUniqueName() const {
 }
 
 Subscription UseBoosterAchievement::Subscribe() {
-    return Subscription(GameEvents::ApplyBoosterEvent, [this](int id) {
+    return Subscription(GameEvents::Current().ApplyBoosterEvent, [this](int id) {
         if (dLog) Log::Debug("use booster event: ", id);
         if (IsStarted() && booster && *booster == id) IncCurrentCount();
     });

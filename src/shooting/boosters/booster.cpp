@@ -8,6 +8,7 @@
 #include "levelplay/data/game_objects_set.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/runtime.h"
 #include "platform/saturating.h"
 #include "progression/profile/match_player.h"
 #include "shooting/boosters/booster_ball.h"
@@ -16,10 +17,15 @@ namespace qv {
 
 namespace {
 
-std::map<int, std::unique_ptr<Booster>>& Registry() {
-    static std::map<int, std::unique_ptr<Booster>> boosters;
-    return boosters;
-}
+// The boosters of a runtime and the one in use.
+struct BoosterSet {
+    std::map<int, std::unique_ptr<Booster>> boosters;
+    Booster* active = nullptr;
+    std::function<void(const Template&)> createWindow;
+};
+
+BoosterSet& Set() { return CurrentState<BoosterSet>(); }
+std::map<int, std::unique_ptr<Booster>>& Registry() { return Set().boosters; }
 
 }  // namespace
 
@@ -58,16 +64,20 @@ std::vector<Booster*> Booster::All() {
 }
 
 void Booster::ClearAll() {
-    activeBooster_ = nullptr;
-    CreateWindow = nullptr;
+    Set().active = nullptr;
+    Set().createWindow = nullptr;
     Registry().clear();
 }
 
+Booster* Booster::ActiveBooster() { return Set().active; }
+void Booster::ForgetActive() { Set().active = nullptr; }
+std::function<void(const Template&)>& Booster::CreateWindow() { return Set().createWindow; }
+
 void Booster::ApplyToGridBS() {
-    Booster* b = activeBooster_;
+    Booster* b = ActiveBooster();
     if (!b) return;
     b->SetCount(b->Count() - 1);
-    GameEvents::ApplyBoosterEvent.Invoke(b->ID());
+    GameEvents::Current().ApplyBoosterEvent.Invoke(b->ID());
     b->DeActivateBooster();
 }
 
@@ -101,16 +111,16 @@ void Booster::AddCount(int count) {
 }
 
 bool Booster::IsActive() const {
-    return activeBooster_ && activeBooster_->ID() == id;
+    return ActiveBooster() && ActiveBooster()->ID() == id;
 }
 
 bool Booster::BoostersAllowed() {
-    return MatchPlayer::CurrentLevel >= kFirstBoosterLevel;
+    return MatchPlayer::CurrentLevel() >= kFirstBoosterLevel;
 }
 
 void Booster::OpenShop(const Template& boosterShop) {
-    if (CreateWindow)
-        CreateWindow(boosterShop);
+    if (auto& create = CreateWindow())
+        create(boosterShop);
     else
         boosterShop.Instantiate();
 }
@@ -118,9 +128,9 @@ void Booster::OpenShop(const Template& boosterShop) {
 void Booster::BoosterActivateOrShop(const Template& boosterShop) {
     if (BoostersAllowed() && count_ <= 0 && boosterShop) {
         OpenShop(boosterShop);
-        if (activeBooster_) activeBooster_->DeActivateBooster();
+        if (ActiveBooster()) ActiveBooster()->DeActivateBooster();
     } else if (!IsActive() && count_ > 0) {
-        if (activeBooster_) activeBooster_->DeActivateBooster();
+        if (ActiveBooster()) ActiveBooster()->DeActivateBooster();
         ActivateBooster();
     } else if (IsActive()) {
         DeActivateBooster();
@@ -128,15 +138,15 @@ void Booster::BoosterActivateOrShop(const Template& boosterShop) {
 }
 
 void Booster::ActivateBooster() {
-    Log::Debug("LEVEL: ", MatchPlayer::CurrentLevel);
+    Log::Debug("LEVEL: ", MatchPlayer::CurrentLevel());
     if (!BoostersAllowed()) return;
-    activeBooster_ = this;
+    Set().active = this;
     // Every ball of the game waits for a shot (none applies on activation), so the launcher gets it.
     ActivateEvent.Invoke(this);
 }
 
 void Booster::DeActivateBooster() {
-    activeBooster_ = nullptr;
+    Set().active = nullptr;
     DeActivateEvent.Invoke();
 }
 

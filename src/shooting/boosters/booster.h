@@ -27,7 +27,7 @@ public:
     explicit Booster(BoosterKind kind);
     Booster(BoosterKind kind, Template ball);
 
-    // --- the program-wide set, one booster per catalog kind ---
+    // --- the set of a runtime, one booster per catalog kind, kept across its scenes ---
     // Boosters for every booster kind of the catalog, made once per id and reused afterwards
     // (their counts reload from the store). Numbers the catalog first.
     static std::vector<Booster*> FromCatalog(GameObjectsSet& catalog);
@@ -37,13 +37,14 @@ public:
     static void ClearAll();
 
     // --- class-level activation ---
-    static Booster* ActiveBooster() { return activeBooster_; }
+    static Booster* ActiveBooster();
     // Forgets the active booster without raising anything: its ball went with the scene.
-    static void ForgetActive() { activeBooster_ = nullptr; }
+    static void ForgetActive();
     // Spends the active booster; the launcher raises it with every shot just before the flight.
     static void ApplyToGridBS();
-    // Opens a window from a template; unset: the template is copied into the scene directly.
-    static inline std::function<void(const Template&)> CreateWindow;
+    // Opens a window from a template (the current runtime's scene sets it); unset: the template is
+    // copied into the scene directly.
+    static std::function<void(const Template&)>& CreateWindow();
 
     // --- catalog numbering and count ---
     void Enumerate(int newId);
@@ -87,8 +88,6 @@ private:
     int id = kUnnumberedId;
     int count_ = 0;
     bool use_ = false;
-
-    static inline Booster* activeBooster_ = nullptr;
 };
 
 }  // namespace qv

@@ -6,7 +6,7 @@
 namespace qv {
 
 void BoosterAtLevel::Start() {
-    GiveForLevel(MatchPlayer::CurrentLevel);
+    GiveForLevel(MatchPlayer::CurrentLevel());
 }
 
 void BoosterAtLevel::GiveForLevel(int level) {

@@ -57,7 +57,7 @@ protected:
         links.clear();
         // A booster loaded when the level is left is not spent by the next level's first shot.
         Booster::ForgetActive();
-        Booster::CreateWindow = nullptr;
+        Booster::CreateWindow() = nullptr;
     }
 };
 
@@ -189,7 +189,7 @@ BoostersAndCharacter InstallBoostersAndCharacter(Runtime& rt, BubblesShooter* sh
         if (Booster* active = Booster::ActiveBooster()) active->DeActivateBooster();
     };
     if (IPopups* popups = config.popups)
-        Booster::CreateWindow = [popups](const Template& window) { popups->CreateWindow(window); };
+        Booster::CreateWindow() = [popups](const Template& window) { popups->CreateWindow(window); };
 
     auto* gifts = shooter->gameObject().AddComponent<BoosterAtLevel>();
     gifts->Rainbow = FindByName(boosters, "Rainbow", "RainbowBallFunc");

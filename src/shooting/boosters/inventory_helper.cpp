@@ -1,9 +1,20 @@
 #include "shooting/boosters/inventory_helper.h"
 
+#include "platform/runtime.h"
 #include "progression/profile/match_player.h"
 #include "shooting/boosters/booster.h"
 
 namespace qv {
+
+namespace {
+struct CoinsHook {
+    std::function<void(int, bool, float)> fn;
+};
+}  // namespace
+
+std::function<void(int, bool, float)>& InventoryHelper::CoinsGUIController() {
+    return CurrentState<CoinsHook>().fn;
+}
 
 MatchPlayer* InventoryHelper::Player() const {
     return player ? player : MatchPlayer::Instance();
@@ -14,8 +25,8 @@ void InventoryHelper::AddCoins(int count) {
 }
 
 void InventoryHelper::AddCoinsGC(int count) {
-    if (CoinsGUIController)
-        CoinsGUIController(count, true, coinsAnimDelay);
+    if (auto& flyIn = CoinsGUIController())
+        flyIn(count, true, coinsAnimDelay);
     else
         AddCoins(count);
 }

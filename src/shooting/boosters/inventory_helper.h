@@ -13,9 +13,9 @@ class MatchPlayer;
 class InventoryHelper final : public Component {
 public:
     float coinsAnimDelay = 0.0f;
-    // The coins display's fly-in (count, animate, delay), once the head-up display offers one;
-    // unset: the coins go to the profile directly.
-    static inline std::function<void(int, bool, float)> CoinsGUIController;
+    // The coins display's fly-in (count, animate, delay) of the current runtime's scene, once the
+    // head-up display offers one; unset: the coins go to the profile directly.
+    static std::function<void(int, bool, float)>& CoinsGUIController();
     // The profile; unset: MatchPlayer::Instance().
     MatchPlayer* player = nullptr;
 

@@ -11,7 +11,7 @@
 namespace qv {
 
 bool GameCharacter::Available() const {
-    return MatchPlayer::CurrentLevel >= availableLevel;
+    return MatchPlayer::CurrentLevel() >= availableLevel;
 }
 
 bool GameCharacter::InPlay() const {
@@ -36,7 +36,7 @@ Routine GameCharacter::StartRoutineBody() {
         characterBall->SetForce(0);
     }
     fallToken_ =
-        GameEvents::CollectFallDownGridObjectEvent.Add([this](int id) { CollectFallDownHandler(id); });
+        GameEvents::Current().CollectFallDownGridObjectEvent.Add([this](int id) { CollectFallDownHandler(id); });
     while (!winController) {
         if (GameBoard* b = GameBoard::Instance()) winController = b->winController;
         if (!winController) co_await NextFrame{};
@@ -62,7 +62,7 @@ void GameCharacter::Unsubscribe() {
         subscribedBall_->ActivateEvent.Remove(activateToken_);
         subscribedBall_.reset();
     }
-    GameEvents::CollectFallDownGridObjectEvent.Remove(fallToken_);
+    GameEvents::Current().CollectFallDownGridObjectEvent.Remove(fallToken_);
     fallToken_ = 0;
 }
 

@@ -11,7 +11,13 @@
 
 namespace qv {
 
-MatchGrid* BoosterFunc::gridOverride = nullptr;
+namespace {
+struct GridOverride {
+    MatchGrid* grid = nullptr;
+};
+}  // namespace
+
+MatchGrid*& BoosterFunc::gridOverride() { return CurrentState<GridOverride>().grid; }
 
 CellsGroup BoosterFunc::GetArea(GridCell*, GridCell*) {
     Log::Debug("base get shoot area");
@@ -45,7 +51,7 @@ CircleCollider2D* BoosterFunc::CircleCollider() const {
 }
 
 MatchGrid* BoosterFunc::CurrentGrid() {
-    if (gridOverride) return gridOverride;
+    if (MatchGrid* g = gridOverride()) return g;
     if (GameBoard* b = GameBoard::Instance())
         if (MatchGrid* g = b->CurrentGrid()) return g;
     return MatchGrid::Instance();

@@ -40,8 +40,9 @@ public:
     SpriteRenderer* SRenderer() const;
     CircleCollider2D* CircleCollider() const;
 
-    // The grid the behaviours query; unset: the board's current grid, else the newest grid.
-    static MatchGrid* gridOverride;
+    // The grid the behaviours of the current runtime query; unset: the board's current grid, else
+    // the newest grid.
+    static MatchGrid*& gridOverride();
     static MatchGrid* CurrentGrid();
 
 protected:

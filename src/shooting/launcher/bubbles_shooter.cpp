@@ -156,7 +156,7 @@ void BubblesShooter::ShootCollect(Continuation completeCallBack) {
     // needs two bubbles besides the shot one.
     if (hasShootArea_ && shootArea_.Length() >= smallestCollect_) {
         if (debug) Log::Debug("shoot collect");
-        if (isMatchIdArea) GameEvents::MatchCollectByIdEvent.Invoke(sbID, shootArea_);
+        if (isMatchIdArea) GameEvents::Current().MatchCollectByIdEvent.Invoke(sbID, shootArea_);
         CollectArea(shootArea_, std::move(completeCallBack));
         return;
     }
@@ -179,7 +179,7 @@ void BubblesShooter::ShootCollect(Continuation completeCallBack) {
 void BubblesShooter::CollectArea(CellsGroup area, Continuation completeCallBack) {
     // Paid with the combo before this shot; the labels show the grown one.
     const int paid = ShootScore();
-    if (GridObject::ScoreSink) GridObject::ScoreSink(paid);
+    if (GridObject::ScoreSink()) GridObject::ScoreSink()(paid);
     ++goodShoots;
     Ref<BubblesShooter> self(this);
     TweenExt::DelayAction(

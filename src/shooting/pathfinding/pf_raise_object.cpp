@@ -63,7 +63,7 @@ void PFRaiseObject::InitStart() {
     topRow = grid->GetRow(0);
     pF = std::make_unique<PathFinder>();
     addRowSubscription_ =
-        Subscription(MatchGrid::AddEmtyRowEvent, [this](GridRow*, int) { mapDirty_ = true; });
+        Subscription(MatchGrid::AddEmtyRowEvent(), [this](GridRow*, int) { mapDirty_ = true; });
 
     if (start) gameObject().SetLocalScale(start->gameObject().LossyScale());
     oldPosition = gameObject().LocalPosition();
