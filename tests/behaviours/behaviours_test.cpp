@@ -125,7 +125,7 @@ TEST_F(SpecialsTest, WhatABlastCutsOffFallsAtOnce) {
     StepSeconds(0.1f);
     Blast(*this, 3, 2, 1.2f, 0.5f);
     rt.Step(kFrame);
-    EXPECT_GT(MainObject::FallDownCount, 0) << "the island falls in the blast's own frame";
+    EXPECT_GT(MainObject::FallDownCount(), 0) << "the island falls in the blast's own frame";
     EXPECT_TRUE(Cell(4, 2)->IsEmpty());
     EXPECT_TRUE(Cell(5, 2)->IsEmpty());
     EXPECT_TRUE(Cell(5, 3)->IsEmpty());
