@@ -34,6 +34,19 @@ void MemoryPrefs::Put(const std::string& key, Value value) {
     values_[key] = std::move(value);
 }
 
+void MemoryPrefs::SetString(const std::string& key, const std::string& value) {
+    Remember(key);
+    // A text written again (a timer's stamp each second) reuses the memory of the one before.
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (auto* text = std::get_if<std::string>(&it->second)) {
+            *text = value;
+            return;
+        }
+    }
+    values_[key] = value;
+}
+
 void MemoryPrefs::DeleteKey(const std::string& key) {
     Remember(key);
     values_.erase(key);

@@ -21,7 +21,7 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
     void SetInt(const std::string& key, int value) override { Put(key, value); }
     void SetFloat(const std::string& key, float value) override { Put(key, value); }
-    void SetString(const std::string& key, const std::string& value) override { Put(key, value); }
+    void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;

@@ -29,6 +29,7 @@
 #include "art/sounds.h"
 #include "art/sprite_library.h"
 #include "platform/audio.h"
+#include "platform/clock.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input.h"
 #include "platform/prefs/open_prefs_store.h"
@@ -199,6 +200,9 @@ protected:
         art_.Install();
         rt_ = std::make_unique<Runtime>();
         rt_->Rng().Seed(7);
+        // The wall clock moves with the frames, so what runs by the clock (timers, their saves)
+        // runs here as often as in the window.
+        rt_->Clock().Set(LocalDateTime::FromFields({.year = 2024, .month = 3, .day = 7, .hour = 9}));
         rt_->GetScreen().width = 540;
         rt_->GetScreen().height = 960;
         rt_->SetPrefs(OpenPrefsStore(dataDir_.string()));

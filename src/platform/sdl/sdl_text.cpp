@@ -77,17 +77,23 @@ TextSize SdlTextCache::Measure(std::string_view text, int pixelSize, bool bold) 
     if (text.empty()) return {};
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     const std::string& key = Key(text, pixelSize, bold);
-    if (auto it = lines_.find(key); it != lines_.end()) return {it->second.tex.width, it->second.tex.height};
+    if (auto it = lines_.find(key); it != lines_.end()) {
+        it->second.lastUsed = frame_;
+        return {it->second.tex.width, it->second.tex.height};
+    }
     // Lines of several rows are measured the way they are rendered: by rendering them.
     if (text.find('\n') != std::string_view::npos) {
         const TextTexture t = Get(text, pixelSize, bold);
         return {t.width, t.height};
     }
-    TextSize size;
+    // A text laid out every frame but not drawn (outside the view) is measured once, like a
+    // drawn one.
+    Line line;
+    line.lastUsed = frame_;
     TTF_Font* font = Font(pixelSize, bold);
-    if (!font || TTF_SizeUTF8(font, key.c_str() + (key.size() - text.size()), &size.width, &size.height) != 0)
-        return {};
-    return size;
+    if (font) TTF_SizeUTF8(font, key.c_str() + (key.size() - text.size()), &line.tex.width, &line.tex.height);
+    lines_.emplace(key, line);
+    return {line.tex.width, line.tex.height};
 }
 
 TextTexture SdlTextCache::Get(std::string_view text, int pixelSize, bool bold) {
@@ -95,34 +101,33 @@ TextTexture SdlTextCache::Get(std::string_view text, int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     const std::string& key = Key(text, pixelSize, bold);
     auto it = lines_.find(key);
-    if (it != lines_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.tex;
-    }
-
-    Line line;
+    if (it == lines_.end()) it = lines_.emplace(key, Line{}).first;
+    Line& line = it->second;
     line.lastUsed = frame_;
-    if (TTF_Font* font = Font(pixelSize, bold)) {
-        SDL_Color white{255, 255, 255, 255};
-        // The key ends with the text, and is terminated as the font library needs.
-        const char* chars = key.c_str() + (key.size() - text.size());
-        bool multiLine = text.find('\n') != std::string_view::npos;
-        if (multiLine) TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-        SDL_Surface* s = multiLine ? TTF_RenderUTF8_Blended_Wrapped(font, chars, white, 0)
-                                   : TTF_RenderUTF8_Blended(font, chars, white);
-        if (s) {
-            line.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            line.tex.width = s->w;
-            line.tex.height = s->h;
-            SDL_FreeSurface(s);
-            if (line.tex.texture) {
-                SDL_SetTextureBlendMode(line.tex.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(line.tex.texture, SDL_ScaleModeLinear);
-            }
-        }
-    }
-    lines_.emplace(key, line);
+    if (!line.rendered) Render(text, pixelSize, bold, line);
     return line.tex;
+}
+
+void SdlTextCache::Render(std::string_view text, int pixelSize, bool bold, Line& line) {
+    line.rendered = true;
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return;
+    SDL_Color white{255, 255, 255, 255};
+    // The key ends with the text, and is terminated as the font library needs.
+    const char* chars = keyScratch_.c_str() + (keyScratch_.size() - text.size());
+    bool multiLine = text.find('\n') != std::string_view::npos;
+    if (multiLine) TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* s = multiLine ? TTF_RenderUTF8_Blended_Wrapped(font, chars, white, 0)
+                               : TTF_RenderUTF8_Blended(font, chars, white);
+    if (!s) return;
+    line.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    line.tex.width = s->w;
+    line.tex.height = s->h;
+    SDL_FreeSurface(s);
+    if (line.tex.texture) {
+        SDL_SetTextureBlendMode(line.tex.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(line.tex.texture, SDL_ScaleModeLinear);
+    }
 }
 
 void SdlTextCache::EndFrame() {

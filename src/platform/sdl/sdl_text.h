@@ -43,7 +43,10 @@ private:
     struct Line {
         TextTexture tex;
         std::int64_t lastUsed = 0;
+        bool rendered = false;  // false: only measured so far (a text laid out but not drawn)
     };
+    // Renders the line of the key (keyScratch_) into the entry.
+    void Render(std::string_view text, int pixelSize, bool bold, Line& line);
     struct Face {
         _TTF_Font* font = nullptr;
         int pixelSize = 0;

@@ -93,7 +93,8 @@ void GlobalTimer::Update() {
                            WholeSecondsUp(TimeSpan::Between(lastDT, endDT)).ms;
     if (dTimeSec >= 1.0 || (newSecond && dTimeSec > 0.0)) {
         lastDT = currentDT;
-        PlayerPrefs::SetString(lastTickSaveKey, FormatStamp(lastDT));
+        FormatStamp(lastDT, stampText_);
+        PlayerPrefs::SetString(lastTickSaveKey, stampText_);
         CalcTime();
         TickPassedSecondsEvent(GetTimeSpanSeconds(startDT, currentDT));
         TickRestSecondsEvent(GetTimeSpanSeconds(currentDT, endDT));

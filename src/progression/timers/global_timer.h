@@ -74,6 +74,7 @@ private:
     std::string startTickSaveKey;
     std::string endTickSaveKey;
     std::string lastTickSaveKey;
+    std::string stampText_;  // the last tick's stamp, kept so that saving it each second allocates nothing
     int days = 0;
     int hours = 0;
     int minutes = 0;

@@ -46,6 +46,12 @@ LocalDateTime MaxStampDateTime() {
 }
 
 std::string FormatStamp(LocalDateTime t) {
+    std::string out;
+    FormatStamp(t, out);
+    return out;
+}
+
+void FormatStamp(LocalDateTime t, std::string& out) {
     // Out-of-range times are written as the nearest time a stamp can hold, so that whatever is
     // written can be read back.
     const LocalDateTime clamped{std::clamp(t.ms, MinStampDateTime().ms, MaxStampDateTime().ms + 999)};
@@ -53,7 +59,7 @@ std::string FormatStamp(LocalDateTime t) {
     std::array<char, 32> buf{};
     std::snprintf(buf.data(), buf.size(), "%02d/%02d/%04d %02d:%02d:%02d", f.month, f.day, f.year, f.hour,
                   f.minute, f.second);
-    return buf.data();
+    out.assign(buf.data());
 }
 
 std::optional<LocalDateTime> ParseStamp(std::string_view text) {

@@ -19,6 +19,8 @@ LocalDateTime MinStampDateTime();  // 01/01/0001 00:00:00
 LocalDateTime MaxStampDateTime();  // 12/31/9999 23:59:59
 
 std::string FormatStamp(LocalDateTime t);
+// The same into a kept text, reusing its memory.
+void FormatStamp(LocalDateTime t, std::string& out);
 // None when the text is not a stamp the formatter could have written.
 std::optional<LocalDateTime> ParseStamp(std::string_view text);
 
