@@ -201,20 +201,33 @@ void PaintDefaultAvatar(Canvas& c) {
     });
 }
 
-void PaintHeart(Canvas& c) {
+namespace {
+
+// The heart at one pixel; with `infinite` a white lying eight (unlimited lives) across it.
+Color HeartAt(float px, float py, float w, bool infinite) {
+    // Two discs and a turned square make the heart; y up, the point at the bottom.
+    float x = (px - w * 0.5f) / w, y = (py - w * 0.47f) / w;
+    float lobes = std::min(SdCircle(x - 0.17f, y - 0.1f, 0.22f), SdCircle(x + 0.17f, y - 0.1f, 0.22f));
+    float rx = (x + y) * 0.7071f, ry = (y - x) * 0.7071f;
+    float point = SdRoundBox(rx + 0.0f, ry, 0.22f, 0.22f, 0.03f);
+    float d = std::min(lobes, point) * w;
+    Color body = Mix(Color::Hex(0xC8182E), Color::Hex(0xFF5A6A), Mathf::Clamp01(0.5f + y * 1.5f));
+    body = Mix(body, Color::White(), Coverage(SdEllipse(x + 0.15f, y - 0.2f, 0.08f, 0.05f) * w, 1.0f) * 0.7f);
+    if (infinite) {
+        const float loops = std::min(std::fabs(SdCircle(x - 0.11f, y - 0.04f, 0.09f)),
+                                     std::fabs(SdCircle(x + 0.11f, y - 0.04f, 0.09f))) -
+                            0.028f;
+        body = Mix(body, Color::White(), Coverage(loops * w, 1.0f));
+    }
+    Color col = WithAlpha(Color::Hex(0x5A0A14), Coverage(d - w * 0.03f, 1.0f));
+    return Over(WithAlpha(body, Coverage(d, 1.0f)), col);
+}
+
+}  // namespace
+
+void PaintHeart(Canvas& c, bool infinite) {
     const float w = static_cast<float>(c.Width());
-    c.Paint([&](float px, float py) {
-        // Two discs and a turned square make the heart; y up, the point at the bottom.
-        float x = (px - w * 0.5f) / w, y = (py - w * 0.47f) / w;
-        float lobes = std::min(SdCircle(x - 0.17f, y - 0.1f, 0.22f), SdCircle(x + 0.17f, y - 0.1f, 0.22f));
-        float rx = (x + y) * 0.7071f, ry = (y - x) * 0.7071f;
-        float point = SdRoundBox(rx + 0.0f, ry, 0.22f, 0.22f, 0.03f);
-        float d = std::min(lobes, point) * w;
-        Color body = Mix(Color::Hex(0xC8182E), Color::Hex(0xFF5A6A), Mathf::Clamp01(0.5f + y * 1.5f));
-        body = Mix(body, Color::White(), Coverage(SdEllipse(x + 0.15f, y - 0.2f, 0.08f, 0.05f) * w, 1.0f) * 0.7f);
-        Color col = WithAlpha(Color::Hex(0x5A0A14), Coverage(d - w * 0.03f, 1.0f));
-        return Over(WithAlpha(body, Coverage(d, 1.0f)), col);
-    });
+    c.Paint([&](float px, float py) { return HeartAt(px, py, w, infinite); });
 }
 
 void PaintCoin(Canvas& c) {
@@ -237,8 +250,9 @@ const std::vector<std::string>& MapSpriteNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
         for (int i = 0; i < kMapSections; ++i) n.push_back("map_section_" + std::to_string(i));
-        for (const char* s : {"map_button", "map_button_active", "map_button_locked", "map_star_full",
-                              "map_star_empty", "avatar_default", "life_heart", "coin_icon"}) {
+        for (const char* s :
+             {"map_button", "map_button_active", "map_button_locked", "map_star_full", "map_star_empty",
+              "avatar_default", "life_heart", "life_infinite", "coin_icon"}) {
             n.emplace_back(s);
         }
         return n;
@@ -268,10 +282,12 @@ SpritePtr PaintMapSprite(const std::string& name) {
         PaintMapStar(c, name == "map_star_full");
         return c.ToSprite(name, 48.0f);
     }
-    if (name == "life_heart" || name == "coin_icon") {
+    if (name == "life_heart" || name == "life_infinite" || name == "coin_icon") {
         Canvas c(96, 96);
-        if (name == "life_heart") PaintHeart(c);
-        else PaintCoin(c);
+        if (name == "coin_icon")
+            PaintCoin(c);
+        else
+            PaintHeart(c, name == "life_infinite");
         return c.ToSprite(name, 96.0f);
     }
     if (name == "avatar_default") {

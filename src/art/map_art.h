@@ -22,7 +22,8 @@ enum class MapButtonLook { Passed, Active, Locked };
 void PaintMapButton(Canvas& c, MapButtonLook look);
 void PaintMapStar(Canvas& c, bool full);
 void PaintDefaultAvatar(Canvas& c);
-void PaintHeart(Canvas& c);
+// With infinite, the lying eight of unlimited lives across it.
+void PaintHeart(Canvas& c, bool infinite = false);
 void PaintCoin(Canvas& c);
 
 // The sprite names this file paints, and the painting by name (nullptr for other names).

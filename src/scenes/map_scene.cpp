@@ -17,7 +17,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "presentation/effects/rotate_avatar.h"
-#include "presentation/hud/coins_gui_controller.h"
+#include "presentation/hud/balance_displays.h"
 #include "presentation/hud/life_gui_controller.h"
 #include "presentation/meta/map_meta_setup.h"
 #include "presentation/popups/gui_controller.h"
@@ -182,19 +182,11 @@ void BuildHeader(Runtime& rt, Canvas& canvas, GuiController* gui) {
     back->color = Color{0.08f, 0.1f, 0.25f, 0.8f};
     GameObject& header = panel.gameObject();
 
-    AddPicture(rt, header, "CoinIcon", "coin_icon", {48, 48}, {0, 0}).rectTransform().Anchor({0.0f, 0.5f}, {48, 48}, {44, 0});
-    auto* coins = header.AddComponent<CoinsGUIController>();
-    coins->balanceAmountText = AddLabel(rt, header, "Coins", "0", 32.0f, {0.0f, 0.5f}, {140, 0}, {150, 50}, true);
-
-    RectTransform& lifes = CreateUIElement(rt, "Lifes", header, {220, kHeaderHeight});
-    lifes.Anchor({1.0f, 0.5f}, {220, kHeaderHeight}, {-130, 0});
-    auto* life = lifes.gameObject().AddComponent<LifeGUIController>();
-    life->lifesGroup = &lifes.gameObject();
-    AddPicture(rt, lifes.gameObject(), "Heart", "life_heart", {56, 56}, {-70, 6});
-    life->lifesText = AddLabel(rt, lifes.gameObject(), "LifesCount", "5", 26.0f, {0.5f, 0.5f}, {-70, 8}, {56, 40}, true);
-    life->timerText = AddLabel(rt, lifes.gameObject(), "LifeTimer", "", 22.0f, {0.5f, 0.5f}, {20, 6}, {120, 40});
-    Button* more = AddPictureButton(rt, lifes.gameObject(), "MoreLifes", "+", "button", {44, 44}, {0.5f, 0.5f},
-                                    {82, 6}, 32.0f);
+    AddCoinBalance(rt, header, {{0.0f, 0.5f}, {120, 0}});
+    LifeGUIController& life = AddLivesCounter(rt, header, {{1.0f, 0.5f}, {-130, 0}});
+    GameObject& lifes = life.gameObject();
+    Button* more =
+        AddPictureButton(rt, lifes, "MoreLifes", "+", "button", {44, 44}, {0.5f, 0.5f}, {82, 6}, 32.0f);
     Ref<GuiController> g(gui);
     more->onClick.Add([g] {
         if (g) g->ShowPopUpByDescription("lifeshop");

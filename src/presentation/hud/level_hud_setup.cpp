@@ -12,6 +12,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/hud/balance_displays.h"
 #include "presentation/hud/gui_object_target_helper.h"
 #include "presentation/hud/header_gui_controller.h"
 #include "presentation/hud/moves_gui_controller.h"
@@ -132,16 +133,20 @@ HeaderGUIController& BuildHeader(Runtime& rt, GameObject& canvas, MatchPlayer* p
     ProgressSlider& strip = AddScoreStrip(rt, panel.gameObject(), {0, -24});
     header->ScoreSlider = &strip;
     AddStars(rt, *header, strip.gameObject());
+    // What the almost-lost window and the shops spend: coins and lives, small above the strip.
+    AddCoinBalance(rt, panel.gameObject(), {{0.5f, 1.0f}, {-60, -13}, 0.48f}, player);
+    AddLivesCounter(rt, panel.gameObject(), {{0.5f, 1.0f}, {62, -13}, 0.48f}, player);
 
     GameObject& right =
         CreateUIElement(rt, "Right", panel.gameObject(), {150, settings.headerHeight}, {190, 0}).gameObject();
     auto* moves = right.AddComponent<MovesGUIController>();
     moves->winController = win;
-    moves->captionText = &AddText(rt, right, "MovesCaption", "Moves", {0, 34}, 20.0f);
-    moves->countText = &AddText(rt, right, "MovesCount", "", {0, 6}, 30.0f, true);
+    // Inside the header's 80 units: caption, count and target counter from the top down.
+    moves->captionText = &AddText(rt, right, "MovesCaption", "Moves", {0, 26}, 18.0f);
+    moves->countText = &AddText(rt, right, "MovesCount", "", {0, 2}, 28.0f, true);
     hud.moves = moves;
 
-    UIText& target = AddText(rt, right, "TargetCount", "", {0, -32}, 22.0f);
+    UIText& target = AddText(rt, right, "TargetCount", "", {0, -27}, 20.0f);
     auto* helper = target.gameObject().AddComponent<GUIObjectTargetHelper>();
     helper->countText = &target;
     helper->outputTextType = OutputTargetText::CurrentSepTargetCount;

@@ -70,6 +70,8 @@ void LifeGUIController::Update() {
 void LifeGUIController::Refresh() {
     if (unLimited) return;
     if (MatchPlayer* p = followed_.Get()) RefreshLife(p->Life());
+    // A period that began before this display (in another scene, or before a restart) shows too.
+    RefreshInfiniteLife();
     RefreshTimerText();
 }
 
@@ -103,7 +105,11 @@ void LifeGUIController::RefreshTimerText() {
         return;
     }
     if (LifeIncTimer* inc = LifeIncTimer::Instance()) {
-        if (inc->RestMinutes() != restMinutes || inc->RestSeconds() != restSeconds) {
+        // Nothing refills while the lives are full: "00:00" would read as a life about to come.
+        if (!inc->IsWork()) {
+            timer->text = kFullText;
+        } else if (inc->RestMinutes() != restMinutes || inc->RestSeconds() != restSeconds ||
+                   timer->text == kFullText) {
             restMinutes = inc->RestMinutes();
             restSeconds = inc->RestSeconds();
             timer->text = TwoPart(restMinutes, restSeconds);

@@ -18,6 +18,8 @@ class UIText;
 
 class LifeGUIController final : public Component {
 public:
+    // What the countdown says while the lives are full.
+    static constexpr const char* kFullText = "Full";
     // --- configuration ---
     Ref<GameObject> lifesGroup;
     Ref<UIText> lifesText;
