@@ -13,6 +13,7 @@
 #include "levelplay/grid/neighbors.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/game_object.h"
 #include "platform/object_ref.h"
 
 namespace qv {

@@ -32,6 +32,9 @@ public:
     GridCell* operator[](std::size_t i) const { return cells_[i]; }
     GridCell* front() const { return cells_[0]; }
     GridCell* back() const { return cells_[size_ - 1]; }
+    // data() and size() make it a contiguous range for std::span in every C++ library.
+    GridCell** data() { return cells_.data(); }
+    GridCell* const* data() const { return cells_.data(); }
     iterator begin() { return cells_.data(); }
     iterator end() { return cells_.data() + size_; }
     const_iterator begin() const { return cells_.data(); }
