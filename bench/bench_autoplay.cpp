@@ -14,10 +14,10 @@
 #include "levelplay/objects/creator.h"
 #include "levelplay/objects/main_object.h"
 #include "platform/runtime.h"
-#include "presentation/tween/simple_tween.h"
 #include "progression/profile/match_player.h"
 #include "scenes/level_scene.h"
 #include "shooting/boosters/booster.h"
+#include "toolkit/tween/simple_tween.h"
 #include "tools/autoplay_player.h"
 
 namespace qv {

@@ -10,15 +10,15 @@
 
 #include "levelplay/board/game_board.h"
 #include "levelplay/board/game_events.h"
+#include "levelplay/board/touch_pad_state.h"
 #include "levelplay/data/level_loader.h"
 #include "levelplay/grid/match_grid.h"
 #include "levelplay/objects/main_object.h"
 #include "platform/camera.h"
 #include "platform/runtime.h"
-#include "presentation/touch/touch_pad.h"
-#include "presentation/touch/touch_pad_state.h"
 #include "shooting/launcher/bubbles_shooter.h"
 #include "shooting/launcher/level_walls.h"
+#include "toolkit/touch/touch_pad.h"
 
 namespace qv {
 namespace {

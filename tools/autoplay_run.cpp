@@ -9,11 +9,11 @@
 #include "levelplay/result/win_controller.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime.h"
-#include "presentation/tween/simple_tween.h"
 #include "progression/profile/match_player.h"
 #include "progression/timers/stamp_text.h"
 #include "scenes/level_scene.h"
 #include "shooting/boosters/booster.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

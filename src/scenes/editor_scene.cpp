@@ -3,6 +3,7 @@
 #include "levelplay/behaviours/bubble_behaviours.h"
 #include "levelplay/board/game_board.h"
 #include "levelplay/board/level_context.h"
+#include "levelplay/board/touch_pad_state.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
@@ -18,10 +19,9 @@
 #include "presentation/editor/editor_toolbar.h"
 #include "presentation/editor/level_editor.h"
 #include "presentation/popups/gui_controller.h"
-#include "presentation/touch/touch_pad.h"
-#include "presentation/touch/touch_pad_state.h"
 #include "presentation/ui/ui_touch_bridge.h"
 #include "presentation/windows/window_templates.h"
+#include "toolkit/touch/touch_pad.h"
 
 namespace qv {
 

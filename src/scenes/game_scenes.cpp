@@ -26,7 +26,6 @@
 #include "presentation/sound/settings_window.h"
 #include "presentation/sound/sound_master.h"
 #include "presentation/sound/sound_master_setup.h"
-#include "presentation/touch/touch_pad.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/booster_shop_window.h"
 #include "presentation/windows/level_windows_setup.h"
@@ -39,6 +38,7 @@
 #include "shooting/boosters/booster.h"
 #include "shooting/character/game_character.h"
 #include "shooting/launcher/bubbles_shooter.h"
+#include "toolkit/touch/touch_pad.h"
 
 namespace qv {
 

@@ -1,7 +1,9 @@
 #include "scenes/level_scene.h"
 
+#include "levelplay/behaviours/bubble_behaviours.h"
 #include "levelplay/board/game_board.h"
 #include "levelplay/board/level_context.h"
+#include "levelplay/board/touch_pad_state.h"
 #include "levelplay/data/game_construct_set.h"
 #include "levelplay/objects/grid_object.h"
 #include "levelplay/result/win_controller.h"
@@ -10,17 +12,16 @@
 #include "platform/sprite_lookup.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui/ui_event_system.h"
-#include "presentation/touch/touch_pad.h"
+#include "presentation/effects/sprite_trail.h"
 #include "presentation/ui/ui_touch_bridge.h"
-#include "presentation/touch/touch_pad_state.h"
 #include "progression/profile/board_profile.h"
 #include "progression/profile/match_player.h"
-#include "levelplay/behaviours/bubble_behaviours.h"
+#include "scenes/scene_parts.h"
 #include "shooting/boosters/booster_setup.h"
-#include "shooting/pathfinding/raise_object_setup.h"
 #include "shooting/launcher/bubbles_shooter.h"
 #include "shooting/launcher/level_walls.h"
-#include "scenes/scene_parts.h"
+#include "shooting/pathfinding/raise_object_setup.h"
+#include "toolkit/touch/touch_pad.h"
 
 namespace qv {
 
@@ -106,6 +107,10 @@ LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     scene.shooter->instantiateBubblePosition = &nextAnchor;
     scene.shooter->touchPad = scene.touchPad;
     scene.shooter->speed = kShotSpeed;
+    // A fading trail behind the ball while it flies (it goes with the ball on landing).
+    scene.shooter->decorateFlyingBall = [](GameObject& ball) {
+        if (!ball.GetComponent<SpriteTrail>()) ball.AddComponent<SpriteTrail>();
+    };
     Ref<WinController> win(scene.winController);
     scene.shooter->ShootEvent.Add([win] {
         if (win) win->ShootEventHandler();
@@ -153,7 +158,8 @@ LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     snowy.ballName = "Blast ball";
     snowy.availableLevel = 2;
     boosters.characters.push_back(snowy);
-    InstallBoostersAndCharacter(rt, scene.shooter, scene.player, boosters);
+    if (!boosters.catalog && scene.player) boosters.catalog = scene.player->GoSet();
+    InstallBoostersAndCharacter(rt, scene.shooter, boosters);
     return scene;
 }
 

@@ -15,11 +15,11 @@
 #include "platform/ui/ui_text.h"
 #include "presentation/services/login_widgets.h"
 #include "presentation/shell/application_quit.h"
-#include "presentation/tween/simple_tween.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/level_window_context.h"
 #include "scenes/game_scenes.h"
 #include "scenes/scene_parts.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

@@ -10,6 +10,8 @@
 
 #include "app/sim/sim_driver.h"
 #include "app/sim/sim_script.h"
+#include "levelplay/behaviours/bubble_behaviours.h"
+#include "levelplay/behaviours/rum_behavior.h"
 #include "levelplay/board/game_board.h"
 #include "levelplay/board/game_events.h"
 #include "levelplay/data/game_construct_set.h"
@@ -18,17 +20,15 @@
 #include "levelplay/objects/creator.h"
 #include "levelplay/objects/main_object.h"
 #include "levelplay/result/win_controller.h"
-#include "levelplay/behaviours/rum_behavior.h"
-#include "levelplay/behaviours/bubble_behaviours.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime.h"
-#include "presentation/tween/simple_tween.h"
 #include "progression/profile/match_player.h"
 #include "scenes/level_scene.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/bubbles_shooter.h"
 #include "shooting/pathfinding/pf_raise_object.h"
 #include "shooting/pathfinding/raise_object_setup.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 namespace {

@@ -10,11 +10,11 @@
 
 #include "../board/board_fixture.h"
 #include "../grid/grid_fixture.h"
+#include "levelplay/behaviours/bubble_behaviours.h"
+#include "levelplay/behaviours/rum_behavior.h"
 #include "levelplay/data/mission_construct.h"
 #include "levelplay/objects/creator.h"
-#include "levelplay/behaviours/rum_behavior.h"
-#include "levelplay/behaviours/bubble_behaviours.h"
-#include "presentation/tween/simple_tween.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv::test {
 

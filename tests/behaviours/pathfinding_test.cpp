@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "../grid/grid_fixture.h"
-#include "presentation/tween/simple_tween.h"
 #include "shooting/pathfinding/map.h"
 #include "shooting/pathfinding/path_finder.h"
 #include "shooting/pathfinding/pf_cell.h"
 #include "shooting/pathfinding/pf_raise_object.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv::test {
 namespace {

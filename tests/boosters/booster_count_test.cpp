@@ -12,13 +12,13 @@
 #include "platform/game_object.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "progression/inventory/inventory_helper.h"
+#include "progression/inventory/purchase_booster.h"
 #include "progression/profile/match_player.h"
 #include "progression/quests/meta_reward.h"
 #include "shooting/boosters/booster.h"
 #include "shooting/boosters/booster_at_level.h"
 #include "shooting/boosters/booster_setup.h"
-#include "shooting/boosters/inventory_helper.h"
-#include "shooting/boosters/purchase_booster.h"
 
 namespace qv {
 namespace {

@@ -211,7 +211,7 @@ TEST_P(SmallBoosterArea, CollectsWhatItShowedAndCostsOnlyWhenItDoes) {
     MakeLauncher({target.x, -4}, grid.get());
     BoostersSetupConfig config = NoCharacters();
     config.catalog = catalog.get();
-    installed = InstallBoostersAndCharacter(rt, launcher, nullptr, config);
+    installed = InstallBoostersAndCharacter(rt, launcher, config);
     StartLauncher();
     ShootBubble* ordinary = launcher->shootBubble();
     Booster* b = Booster::Find(c.booster);

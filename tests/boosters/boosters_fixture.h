@@ -41,7 +41,7 @@ protected:
         target = Pos(Cell(4, 3));
         MakeLauncher({target.x, -4}, grid.get());
         config.catalog = catalog.get();
-        installed = InstallBoostersAndCharacter(rt, launcher, nullptr, config);
+        installed = InstallBoostersAndCharacter(rt, launcher, config);
         StartLauncher();
     }
     static BoostersSetupConfig NoCharacters() {

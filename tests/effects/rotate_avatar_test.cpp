@@ -11,8 +11,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
-#include "presentation/effects/map_buttons.h"
 #include "presentation/effects/rotate_avatar.h"
+#include "progression/map/map_buttons.h"
 
 namespace qv {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "launcher_fixture.h"
 #include "levelplay/board/game_board.h"
-#include "presentation/touch/touch_pad_state.h"
+#include "levelplay/board/touch_pad_state.h"
 #include "shooting/launcher/level_walls.h"
 
 namespace qv::launcher_test {

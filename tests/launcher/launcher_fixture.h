@@ -26,9 +26,9 @@
 #include "platform/game_object.h"
 #include "platform/physics2d.h"
 #include "platform/runtime.h"
-#include "presentation/touch/touch_pad.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/bubbles_shooter.h"
+#include "toolkit/touch/touch_pad.h"
 
 namespace qv::launcher_test {
 

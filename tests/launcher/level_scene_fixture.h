@@ -20,13 +20,13 @@
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
-#include "presentation/touch/touch_pad.h"
-#include "presentation/tween/simple_tween.h"
 #include "progression/profile/match_player.h"
 #include "scenes/level_scene.h"
 #include "shooting/boosters/booster.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/bubbles_shooter.h"
+#include "toolkit/touch/touch_pad.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv::launcher_test {
 

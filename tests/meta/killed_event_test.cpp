@@ -32,12 +32,12 @@
 #include "presentation/popups/gui_controller.h"
 #include "presentation/windows/window_templates.h"
 #include "progression/chests/star_chest_controller.h"
+#include "progression/inventory/purchase_booster.h"
 #include "progression/lives/get_250_coins.h"
 #include "progression/profile/match_player.h"
 #include "progression/quests/achievement.h"
 #include "progression/quests/achievements_controller.h"
 #include "shooting/boosters/booster.h"
-#include "shooting/boosters/purchase_booster.h"
 
 namespace qv {
 namespace {

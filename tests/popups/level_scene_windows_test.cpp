@@ -12,11 +12,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/popups/gui_controller.h"
-#include "presentation/touch/touch_pad.h"
 #include "presentation/windows/level_windows_setup.h"
 #include "presentation/windows/mission_window_controller.h"
 #include "progression/profile/match_player.h"
 #include "scenes/level_scene.h"
+#include "toolkit/touch/touch_pad.h"
 
 namespace qv {
 namespace {

@@ -19,10 +19,10 @@
 #include "presentation/windows/level_windows_setup.h"
 #include "presentation/windows/loss_window_controller.h"
 #include "presentation/windows/mission_window_controller.h"
-#include "presentation/windows/scene_curve.h"
 #include "presentation/windows/shop_life_window_controller.h"
 #include "presentation/windows/victory_window_controller.h"
 #include "progression/analytics_log.h"
+#include "progression/map/scene_curve.h"
 #include "tests/presentation/hud_fixture.h"
 
 namespace qv {

@@ -18,9 +18,9 @@
 #include "presentation/popups/gui_fader_v2.h"
 #include "presentation/popups/pop_ups_controller.h"
 #include "presentation/popups/warning_mess_controller.h"
-#include "presentation/tween/simple_tween.h"
 #include "presentation/windows/window_templates.h"
 #include "progression/profile/match_player.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv::testing_popups {
 

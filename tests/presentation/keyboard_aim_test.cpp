@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "levelplay/board/touch_pad_state.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
-#include "presentation/touch/touch_pad.h"
-#include "presentation/touch/touch_pad_state.h"
 #include "shooting/launcher/aim_cone.h"
 #include "tests/board/board_fixture.h"
+#include "toolkit/touch/touch_pad.h"
 
 namespace qv {
 namespace {

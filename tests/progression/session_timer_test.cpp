@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "progression/timers/session_local_timer.h"
-#include "progression/timers/session_timer.h"
 #include "progression_fixture.h"
+#include "toolkit/timers/session_timer.h"
 
 namespace qv {
 namespace {

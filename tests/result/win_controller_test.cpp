@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "levelplay/result/game_target.h"
-#include "progression/timers/session_timer.h"
 #include "result_fixture.h"
+#include "toolkit/timers/session_timer.h"
 
 namespace qv::testing_result {
 namespace {

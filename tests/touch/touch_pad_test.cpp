@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "levelplay/board/touch_pad_state.h"
 #include "platform/camera.h"
 #include "platform/physics2d.h"
 #include "platform/runtime.h"
-#include "presentation/touch/touch_manager.h"
-#include "presentation/touch/touch_pad.h"
-#include "presentation/touch/touch_pad_message_target.h"
-#include "presentation/touch/touch_pad_state.h"
+#include "toolkit/touch/touch_manager.h"
+#include "toolkit/touch/touch_pad.h"
+#include "toolkit/touch/touch_pad_message_target.h"
 
 namespace qv {
 namespace {

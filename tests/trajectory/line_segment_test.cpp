@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "shooting/trajectory/line_segment.h"
-#include "shooting/trajectory/segments_intersection.h"
 #include "tests/support/expect_near.h"
+#include "toolkit/geometry/line_segment.h"
+#include "toolkit/geometry/segments_intersection.h"
 
 namespace qv {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "shooting/trajectory/poly_line.h"
 #include "shooting/trajectory/proc_curve.h"
 #include "tests/support/expect_near.h"
+#include "toolkit/geometry/poly_line.h"
 
 namespace qv {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "presentation/tween/tween_int_value.h"
+#include "toolkit/tween/tween_int_value.h"
 #include "tween_fixture.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "presentation/tween/ease.h"
+#include "toolkit/tween/ease.h"
 #include "tween_fixture.h"
 
 namespace qv {

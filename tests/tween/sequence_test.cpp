@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "presentation/tween/parallel_tween.h"
-#include "presentation/tween/tween_seq.h"
-#include "presentation/tween/tween_seq_gruop.h"
+#include "toolkit/tween/parallel_tween.h"
+#include "toolkit/tween/tween_seq.h"
+#include "toolkit/tween/tween_seq_gruop.h"
 #include "tween_fixture.h"
 
 namespace qv {

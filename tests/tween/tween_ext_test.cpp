@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "presentation/tween/tween_ext.h"
+#include "toolkit/tween/tween_ext.h"
 #include "tween_fixture.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime.h"
-#include "presentation/tween/simple_tween.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv::testing {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/camera.h"
-#include "presentation/touch/touch_manager.h"
-#include "presentation/touch/touch_pad.h"
 #include "presentation/ui/ui_touch_bridge.h"
+#include "toolkit/touch/touch_manager.h"
+#include "toolkit/touch/touch_pad.h"
 #include "ui_test_scene.h"
 
 namespace qv::uitest {

@@ -5,7 +5,7 @@
 #include "levelplay/grid/grid_cell.h"
 #include "levelplay/grid/neighbors.h"
 #include "platform/game_object.h"
-#include "presentation/tween/tween_ext.h"
+#include "toolkit/tween/tween_ext.h"
 
 namespace qv {
 

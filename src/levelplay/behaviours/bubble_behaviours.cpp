@@ -3,20 +3,20 @@
 #include <memory>
 #include <vector>
 
-#include "levelplay/board/game_enums.h"
-#include "levelplay/objects/creator.h"
-#include "levelplay/objects/effect_animation.h"
 #include "levelplay/behaviours/absorbs_behavior.h"
 #include "levelplay/behaviours/explosive_behavior.h"
 #include "levelplay/behaviours/fish_behavior.h"
 #include "levelplay/behaviours/rum_behavior.h"
 #include "levelplay/behaviours/skull_behavior.h"
+#include "levelplay/board/game_enums.h"
+#include "levelplay/objects/creator.h"
+#include "levelplay/objects/effect_animation.h"
 #include "platform/game_object.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/runtime.h"
 #include "platform/sprite_lookup.h"
 #include "platform/sprite_renderer.h"
-#include "shooting/trajectory/poly_line.h"
+#include "toolkit/geometry/poly_line.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "presentation/tween/simple_tween.h"
-#include "shooting/trajectory/poly_line.h"
+#include "toolkit/geometry/poly_line.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
-#include "presentation/tween/tween_seq.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include "levelplay/behaviours/scale_pulse.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
-#include "presentation/tween/simple_tween.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

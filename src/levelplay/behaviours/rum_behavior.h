@@ -7,8 +7,8 @@
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
-#include "presentation/tween/ease_anim.h"
-#include "presentation/tween/tween_seq.h"
+#include "toolkit/tween/ease_anim.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

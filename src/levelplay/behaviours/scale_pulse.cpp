@@ -2,7 +2,7 @@
 
 #include "platform/game_object.h"
 #include "platform/runtime.h"
-#include "presentation/tween/simple_tween.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

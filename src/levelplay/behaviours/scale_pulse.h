@@ -4,8 +4,8 @@
 
 #include "platform/math.h"
 #include "platform/object_ref.h"
-#include "presentation/tween/ease_anim.h"
-#include "presentation/tween/tween_step.h"
+#include "toolkit/tween/ease_anim.h"
+#include "toolkit/tween/tween_step.h"
 
 namespace qv {
 

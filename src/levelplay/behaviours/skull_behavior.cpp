@@ -1,13 +1,13 @@
 #include "levelplay/behaviours/skull_behavior.h"
 
+#include "levelplay/behaviours/scale_pulse.h"
 #include "levelplay/board/board_services.h"
 #include "levelplay/board/game_board.h"
 #include "levelplay/grid/grid_cell.h"
 #include "levelplay/grid/match_grid.h"
-#include "levelplay/behaviours/scale_pulse.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "presentation/tween/simple_tween.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 // without an overlay, collects it for 10 points, has the level result checked, and goes away.
 
 #include "platform/component.h"
-#include "presentation/tween/tween_seq.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

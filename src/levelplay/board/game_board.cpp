@@ -1,5 +1,6 @@
 #include "levelplay/board/game_board.h"
 
+#include "levelplay/board/level_context.h"
 #include "levelplay/collect/cells_group.h"
 #include "levelplay/data/game_objects_set.h"
 #include "levelplay/data/level_construct_set.h"
@@ -12,8 +13,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/time_state.h"
 #include "platform/ui/modal_layer.h"
-#include "presentation/tween/tween_seq.h"
-#include "levelplay/board/level_context.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

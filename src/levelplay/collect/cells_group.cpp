@@ -6,8 +6,8 @@
 
 #include "levelplay/grid/grid_cell.h"
 #include "platform/object_ref.h"
-#include "presentation/tween/parallel_tween.h"
-#include "presentation/tween/tween_seq.h"
+#include "toolkit/tween/parallel_tween.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

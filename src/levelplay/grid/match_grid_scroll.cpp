@@ -6,7 +6,7 @@
 #include "levelplay/grid/match_grid.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "presentation/tween/simple_tween.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 #include "platform/runtime.h"
 #include "platform/sprite_lookup.h"
 #include "platform/sprite_renderer.h"
-#include "presentation/tween/tween_ext.h"
+#include "toolkit/tween/tween_ext.h"
 
 namespace qv {
 

@@ -1,5 +1,6 @@
 #include "levelplay/objects/grid_object.h"
 
+#include "levelplay/board/level_context.h"
 #include "levelplay/grid/grid_cell.h"
 #include "levelplay/objects/main_object.h"
 #include "levelplay/objects/overlay_object.h"
@@ -8,9 +9,8 @@
 #include "platform/runtime.h"
 #include "platform/sprite_lookup.h"
 #include "platform/sprite_renderer.h"
-#include "presentation/tween/simple_tween.h"
-#include "presentation/tween/tween_seq.h"
-#include "levelplay/board/level_context.h"
+#include "toolkit/tween/simple_tween.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

@@ -4,6 +4,7 @@
 
 #include "levelplay/board/game_enums.h"
 #include "levelplay/board/game_events.h"
+#include "levelplay/board/level_context.h"
 #include "levelplay/grid/grid_cell.h"
 #include "levelplay/objects/creator.h"
 #include "levelplay/objects/fall_physics.h"
@@ -12,10 +13,9 @@
 #include "platform/physics/circle_collider2d.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "presentation/tween/simple_tween.h"
-#include "presentation/tween/tween_ext.h"
-#include "presentation/tween/tween_seq.h"
-#include "levelplay/board/level_context.h"
+#include "toolkit/tween/simple_tween.h"
+#include "toolkit/tween/tween_ext.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

@@ -6,8 +6,8 @@
 #include "levelplay/objects/creator.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
-#include "presentation/tween/tween_ext.h"
-#include "presentation/tween/tween_seq.h"
+#include "toolkit/tween/tween_ext.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

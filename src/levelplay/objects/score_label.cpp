@@ -6,7 +6,7 @@
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/text_renderer.h"
-#include "presentation/tween/simple_tween.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

@@ -12,7 +12,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/time_state.h"
-#include "progression/timers/session_timer.h"
+#include "toolkit/timers/session_timer.h"
 
 namespace qv {
 

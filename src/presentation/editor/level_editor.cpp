@@ -15,9 +15,9 @@
 #include "presentation/editor/editor_session.h"
 #include "presentation/popups/gui_controller.h"
 #include "presentation/popups/warning_mess_controller.h"
-#include "presentation/touch/touch_pad.h"
-#include "presentation/touch/touch_pad_message_target.h"
 #include "presentation/ui/keyboard_shortcut.h"
+#include "toolkit/touch/touch_pad.h"
+#include "toolkit/touch/touch_pad_message_target.h"
 
 namespace qv {
 

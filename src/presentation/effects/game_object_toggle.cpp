@@ -3,7 +3,7 @@
 #include "platform/game_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui/ui_image.h"
-#include "presentation/tween/tween_ext.h"
+#include "toolkit/tween/tween_ext.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include "platform/time_state.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "presentation/effects/map_buttons.h"
+#include "progression/map/map_buttons.h"
 
 namespace qv {
 

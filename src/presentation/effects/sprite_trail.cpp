@@ -5,8 +5,8 @@
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/sprite_renderer.h"
-#include "presentation/tween/simple_tween.h"
 #include "progression/timers/time_stack.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

@@ -7,8 +7,8 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/time_state.h"
-#include "presentation/tween/simple_tween.h"
-#include "presentation/tween/tween_ext.h"
+#include "toolkit/tween/simple_tween.h"
+#include "toolkit/tween/tween_ext.h"
 
 namespace qv {
 

@@ -4,9 +4,9 @@
 #include "platform/ui/ui_text.h"
 #include "presentation/hud/coin_proc_anim.h"
 #include "presentation/hud/wait_for_profile.h"
-#include "presentation/tween/simple_tween.h"
-#include "presentation/tween/tween_ext.h"
 #include "progression/profile/match_player.h"
+#include "toolkit/tween/simple_tween.h"
+#include "toolkit/tween/tween_ext.h"
 
 namespace qv {
 

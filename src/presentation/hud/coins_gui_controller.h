@@ -8,7 +8,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/object_ref.h"
-#include "presentation/tween/tween_int_value.h"
+#include "toolkit/tween/tween_int_value.h"
 
 namespace qv {
 

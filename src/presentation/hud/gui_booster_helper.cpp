@@ -12,8 +12,8 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "presentation/tween/simple_tween.h"
 #include "shooting/boosters/booster.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include "platform/runtime.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_text.h"
-#include "presentation/tween/simple_tween.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "platform/event.h"
 #include "platform/object_ref.h"
 #include "platform/template.h"
-#include "presentation/tween/ease_anim.h"
+#include "toolkit/tween/ease_anim.h"
 
 namespace qv {
 

@@ -7,9 +7,9 @@
 #include "platform/log.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/hud/control_activity.h"
-#include "presentation/tween/parallel_tween.h"
-#include "presentation/tween/simple_tween.h"
-#include "presentation/tween/tween_seq.h"
+#include "toolkit/tween/parallel_tween.h"
+#include "toolkit/tween/simple_tween.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
-#include "presentation/tween/ease_anim.h"
+#include "toolkit/tween/ease_anim.h"
 
 namespace qv {
 

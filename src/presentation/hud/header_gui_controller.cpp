@@ -11,9 +11,9 @@
 #include "presentation/hud/control_activity.h"
 #include "presentation/hud/gui_object_target_helper.h"
 #include "presentation/hud/p_slider.h"
-#include "presentation/tween/simple_tween.h"
-#include "presentation/tween/tween_ext.h"
 #include "progression/profile/match_player.h"
+#include "toolkit/tween/simple_tween.h"
+#include "toolkit/tween/tween_ext.h"
 
 namespace qv {
 

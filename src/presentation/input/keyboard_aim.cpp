@@ -10,9 +10,9 @@
 #include "platform/runtime.h"
 #include "platform/time_state.h"
 #include "platform/ui/modal_layer.h"
-#include "presentation/touch/touch_manager.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/bubbles_shooter.h"
+#include "toolkit/touch/touch_manager.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
-#include "presentation/touch/touch_pad.h"
+#include "toolkit/touch/touch_pad.h"
 
 namespace qv {
 

@@ -6,11 +6,11 @@
 #include "platform/log.h"
 #include "platform/ui/ui_text.h"
 #include "presentation/popups/gui_controller.h"
-#include "presentation/tween/simple_tween.h"
 #include "progression/analytics_log.h"
 #include "progression/chests/level_chest_controller.h"
 #include "progression/chests/star_chest_controller.h"
 #include "progression/profile/match_player.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

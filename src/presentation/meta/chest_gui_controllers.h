@@ -10,7 +10,7 @@
 #include "platform/event.h"
 #include "platform/object_ref.h"
 #include "platform/template.h"
-#include "presentation/tween/tween_seq.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

@@ -5,12 +5,12 @@
 #include "platform/random.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
-#include "presentation/tween/simple_tween.h"
-#include "presentation/tween/tween_ext.h"
-#include "presentation/tween/tween_seq.h"
 #include "progression/analytics_log.h"
 #include "progression/chests/level_chest_controller.h"
 #include "progression/chests/star_chest_controller.h"
+#include "toolkit/tween/simple_tween.h"
+#include "toolkit/tween/tween_ext.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

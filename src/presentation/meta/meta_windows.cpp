@@ -19,13 +19,13 @@
 #include "presentation/meta/quest_list.h"
 #include "presentation/meta/score_ui.h"
 #include "presentation/popups/gui_fader_v2.h"
-#include "presentation/tween/tween_ext.h"
 #include "presentation/ui/key_scroll.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/window_templates.h"
 #include "progression/daily/daily_reward_lines.h"
 #include "progression/quests/achievement.h"
 #include "progression/quests/meta_reward.h"
+#include "toolkit/tween/tween_ext.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "presentation/tween/simple_tween.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

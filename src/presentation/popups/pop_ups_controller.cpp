@@ -8,8 +8,8 @@
 #include "platform/ui/ui_text.h"
 #include "presentation/popups/gui_controller.h"
 #include "presentation/popups/gui_fader_v2.h"
-#include "presentation/tween/tween_ext.h"
 #include "progression/profile/match_player.h"
+#include "toolkit/tween/tween_ext.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 // where the window body is placed when the window is made.
 
 #include "platform/math.h"
-#include "presentation/tween/ease_anim.h"
+#include "toolkit/tween/ease_anim.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "platform/runtime.h"
 #include "platform/social.h"
 #include "platform/time_state.h"
-#include "presentation/tween/tween_seq.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include "platform/runtime.h"
 #include "platform/time_state.h"
 #include "presentation/sound/sound_source.h"
-#include "presentation/tween/simple_tween.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

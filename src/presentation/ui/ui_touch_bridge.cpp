@@ -1,7 +1,7 @@
 #include "presentation/ui/ui_touch_bridge.h"
 
 #include "platform/ui/ui_event_system.h"
-#include "presentation/touch/touch_manager.h"
+#include "toolkit/touch/touch_manager.h"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 #include "platform/object_ref.h"
 #include "platform/template.h"
 #include "presentation/popups/pop_ups_controller.h"
-#include "shooting/boosters/purchase_booster.h"
+#include "progression/inventory/purchase_booster.h"
 
 namespace qv {
 

@@ -7,10 +7,10 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/ui/ui_text.h"
-#include "presentation/tween/simple_tween.h"
 #include "presentation/windows/level_window_context.h"
-#include "presentation/windows/scene_curve.h"
+#include "progression/map/scene_curve.h"
 #include "progression/profile/match_player.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

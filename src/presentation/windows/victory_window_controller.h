@@ -9,7 +9,7 @@
 #include "platform/event.h"
 #include "platform/object_ref.h"
 #include "presentation/popups/pop_ups_controller.h"
-#include "presentation/tween/tween_seq.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

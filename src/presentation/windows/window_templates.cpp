@@ -10,17 +10,17 @@
 #include "platform/ui/ui_text.h"
 #include "presentation/popups/gui_fader_v2.h"
 #include "presentation/popups/warning_mess_controller.h"
+#include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/almost_window_controller.h"
 #include "presentation/windows/almoust_window_controller_video.h"
 #include "presentation/windows/level_window_context.h"
+#include "presentation/windows/life_shop_window_controller.h"
 #include "presentation/windows/loss_window_controller.h"
 #include "presentation/windows/mission_window_controller.h"
-#include "presentation/windows/scene_curve.h"
 #include "presentation/windows/shop_life_window_controller.h"
 #include "presentation/windows/victory_window_controller.h"
-#include "presentation/windows/life_shop_window_controller.h"
 #include "progression/lives/get_250_coins.h"
-#include "presentation/ui/keyboard_shortcut.h"
+#include "progression/map/scene_curve.h"
 
 namespace qv {
 

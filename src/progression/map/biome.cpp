@@ -6,8 +6,8 @@
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/ui/rect_transform.h"
-#include "presentation/windows/scene_curve.h"
 #include "progression/map/level_button.h"
+#include "progression/map/scene_curve.h"
 
 namespace qv {
 

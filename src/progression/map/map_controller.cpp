@@ -13,11 +13,11 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_text.h"
-#include "presentation/tween/simple_tween.h"
+#include "progression/lives/life_shop_message.h"
 #include "progression/map/biome.h"
 #include "progression/map/level_button.h"
-#include "progression/lives/life_shop_message.h"
 #include "progression/profile/match_player.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 #include "platform/component.h"
 #include "platform/object_ref.h"
 #include "platform/routine.h"
-#include "presentation/effects/map_buttons.h"
+#include "progression/map/map_buttons.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include "platform/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
-#include "presentation/tween/simple_tween.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

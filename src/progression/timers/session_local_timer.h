@@ -7,7 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/event.h"
-#include "progression/timers/session_timer.h"
+#include "toolkit/timers/session_timer.h"
 
 namespace qv {
 

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "levelplay/board/game_events.h"
+#include "levelplay/board/level_context.h"
 #include "levelplay/data/game_objects_set.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/saturating.h"
-#include "progression/profile/match_player.h"
 #include "shooting/boosters/booster_ball.h"
 
 namespace qv {
@@ -115,7 +115,7 @@ bool Booster::IsActive() const {
 }
 
 bool Booster::BoostersAllowed() {
-    return MatchPlayer::CurrentLevel() >= kFirstBoosterLevel;
+    return LevelChoice::Current().currentLevel >= kFirstBoosterLevel;
 }
 
 void Booster::OpenShop(const Template& boosterShop) {
@@ -138,7 +138,7 @@ void Booster::BoosterActivateOrShop(const Template& boosterShop) {
 }
 
 void Booster::ActivateBooster() {
-    Log::Debug("LEVEL: ", MatchPlayer::CurrentLevel());
+    Log::Debug("LEVEL: ", LevelChoice::Current().currentLevel);
     if (!BoostersAllowed()) return;
     Set().active = this;
     // Every ball of the game waits for a shot (none applies on activation), so the launcher gets it.

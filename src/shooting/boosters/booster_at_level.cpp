@@ -1,12 +1,12 @@
 #include "shooting/boosters/booster_at_level.h"
 
-#include "progression/profile/match_player.h"
+#include "levelplay/board/level_context.h"
 #include "shooting/boosters/booster.h"
 
 namespace qv {
 
 void BoosterAtLevel::Start() {
-    GiveForLevel(MatchPlayer::CurrentLevel());
+    GiveForLevel(LevelChoice::Current().currentLevel);
 }
 
 void BoosterAtLevel::GiveForLevel(int level) {

@@ -12,7 +12,6 @@
 #include "platform/sprite_lookup.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text_renderer.h"
-#include "progression/profile/match_player.h"
 #include "shooting/boosters/booster.h"
 #include "shooting/boosters/booster_at_level.h"
 #include "shooting/boosters/booster_ball.h"
@@ -159,11 +158,11 @@ GameCharacter* MakeCharacter(Runtime& rt, BubblesShooter& shooter, const Charact
 
 }  // namespace
 
-BoostersAndCharacter InstallBoostersAndCharacter(Runtime& rt, BubblesShooter* shooter, MatchPlayer* player,
+BoostersAndCharacter InstallBoostersAndCharacter(Runtime& rt, BubblesShooter* shooter,
                                                  const BoostersSetupConfig& config) {
     BoostersAndCharacter out;
     if (!shooter) return out;
-    GameObjectsSet* catalog = config.catalog ? config.catalog : (player ? player->GoSet() : nullptr);
+    GameObjectsSet* catalog = config.catalog;
     std::vector<Booster*> boosters = catalog ? Booster::FromCatalog(*catalog) : std::vector<Booster*>{};
 
     auto* link = shooter->gameObject().AddComponent<BoosterSceneLink>();

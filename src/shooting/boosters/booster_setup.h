@@ -12,7 +12,6 @@ class BubblesShooter;
 class GameCharacter;
 class GameObjectsSet;
 class IPopups;
-class MatchPlayer;
 class Runtime;
 
 struct CharacterSettings {
@@ -30,7 +29,7 @@ struct CharacterSettings {
 };
 
 struct BoostersSetupConfig {
-    // The catalog; unset: the profile's.
+    // The catalog whose boosters are installed; unset: none (the level scene gives the profile's).
     GameObjectsSet* catalog = nullptr;
     // Opens the booster shop window; unset: the shop window is copied into the scene directly.
     IPopups* popups = nullptr;
@@ -42,7 +41,7 @@ struct BoostersAndCharacter {
 };
 
 // Call after the launcher is configured and before the board starts it.
-BoostersAndCharacter InstallBoostersAndCharacter(Runtime& rt, BubblesShooter* shooter, MatchPlayer* player,
+BoostersAndCharacter InstallBoostersAndCharacter(Runtime& rt, BubblesShooter* shooter,
                                                  const BoostersSetupConfig& config = {});
 
 // The footer button's action for the booster with the id (the simulator's {"booster": id}): loads

@@ -5,13 +5,13 @@
 #include "levelplay/board/board_services.h"
 #include "levelplay/board/game_board.h"
 #include "levelplay/board/game_events.h"
+#include "levelplay/board/level_context.h"
 #include "platform/game_object.h"
-#include "progression/profile/match_player.h"
 
 namespace qv {
 
 bool GameCharacter::Available() const {
-    return MatchPlayer::CurrentLevel() >= availableLevel;
+    return LevelChoice::Current().currentLevel >= availableLevel;
 }
 
 bool GameCharacter::InPlay() const {

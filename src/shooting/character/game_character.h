@@ -11,8 +11,8 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/object_ref.h"
-#include "presentation/tween/ease_anim.h"
 #include "shooting/character/character_ball.h"
+#include "toolkit/tween/ease_anim.h"
 
 namespace qv {
 

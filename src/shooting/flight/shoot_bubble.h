@@ -10,7 +10,7 @@
 #include "platform/event.h"
 #include "platform/object_ref.h"
 #include "platform/sprite.h"
-#include "presentation/touch/touch_pad_message_target.h"
+#include "toolkit/touch/touch_pad_message_target.h"
 
 namespace qv {
 

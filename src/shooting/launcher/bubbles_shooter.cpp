@@ -13,14 +13,13 @@
 #include "platform/log.h"
 #include "platform/physics2d.h"
 #include "platform/runtime.h"
-#include "presentation/effects/sprite_trail.h"
-#include "presentation/touch/touch_pad.h"
-#include "presentation/tween/simple_tween.h"
-#include "presentation/tween/tween_ext.h"
 #include "shooting/flight/booster_func.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/launcher_motion.h"
 #include "shooting/trajectory/proc_curve.h"
+#include "toolkit/touch/touch_pad.h"
+#include "toolkit/tween/simple_tween.h"
+#include "toolkit/tween/tween_ext.h"
 
 namespace qv {
 
@@ -90,8 +89,7 @@ void BubblesShooter::Shoot(Continuation completeCallBack) {
     for (Collider2D* c : g.GetComponentsInChildren<Collider2D>(true)) c->layer = kIgnoreRaycastLayer;
     ball->ActivateCollider(true);
     if (!g.GetComponent<Rigidbody2D>()) g.AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
-    // Scene effect: a fading trail behind the ball while it flies (it goes with the ball on landing).
-    if (!g.GetComponent<SpriteTrail>()) g.AddComponent<SpriteTrail>();
+    if (decorateFlyingBall) decorateFlyingBall(g);
 
     // An eye shot is the hidden bubble's own shot: spending the booster must not hand it back too.
     if (const BoosterFunc* f = ball->Booster(); f && f->SpendsHiddenBubble()) DestroyHiddenShootBubble();

@@ -20,9 +20,9 @@
 #include "platform/object_ref.h"
 #include "platform/random.h"
 #include "platform/template.h"
-#include "presentation/tween/ease_anim.h"
 #include "shooting/trajectory/multi_ray_selector.h"
-#include "shooting/trajectory/poly_line.h"
+#include "toolkit/geometry/poly_line.h"
+#include "toolkit/tween/ease_anim.h"
 
 namespace qv {
 
@@ -89,6 +89,8 @@ public:
     // Deactivates the active booster (the booster system); without it a tap on a launcher ball
     // while a booster ball is loaded gives the ordinary bubble back directly.
     std::function<void()> DeActivateActiveBooster;
+    // What the scene adds to a ball as it leaves (the level scene: a fading trail behind it).
+    std::function<void(GameObject& ball)> decorateFlyingBall;
 
     // --- the board's calls ---
     void InitStart(int minBubbleScore) override;

@@ -5,11 +5,11 @@
 
 #include "platform/game_object.h"
 #include "platform/runtime.h"
-#include "presentation/tween/simple_tween.h"
-#include "presentation/tween/tween_ext.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/bubbles_shooter.h"
 #include "shooting/launcher/launcher_motion.h"
+#include "toolkit/tween/simple_tween.h"
+#include "toolkit/tween/tween_ext.h"
 
 namespace qv {
 

@@ -12,12 +12,12 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "presentation/tween/parallel_tween.h"
-#include "presentation/tween/simple_tween.h"
-#include "presentation/tween/tween_seq.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/bubbles_shooter.h"
 #include "shooting/launcher/launcher_motion.h"
+#include "toolkit/tween/parallel_tween.h"
+#include "toolkit/tween/simple_tween.h"
+#include "toolkit/tween/tween_seq.h"
 
 namespace qv {
 

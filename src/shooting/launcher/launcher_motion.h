@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/math.h"
-#include "presentation/tween/ease_anim.h"
+#include "toolkit/tween/ease_anim.h"
 
 namespace qv {
 

@@ -12,11 +12,11 @@
 #include "platform/sprite_lookup.h"
 #include "platform/sprite_renderer.h"
 #include "platform/time_state.h"
-#include "presentation/tween/simple_tween.h"
 #include "shooting/pathfinding/map.h"
 #include "shooting/pathfinding/path_finder.h"
 #include "shooting/pathfinding/pf_cell.h"
-#include "shooting/trajectory/poly_line.h"
+#include "toolkit/geometry/poly_line.h"
+#include "toolkit/tween/simple_tween.h"
 
 namespace qv {
 

@@ -16,7 +16,7 @@
 #include "platform/math.h"
 #include "platform/object_ref.h"
 #include "platform/routine.h"
-#include "presentation/tween/ease_anim.h"
+#include "toolkit/tween/ease_anim.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "shooting/trajectory/proc_curve.h"
 
-#include "shooting/trajectory/line_segment.h"
+#include "toolkit/geometry/line_segment.h"
 
 namespace qv::ProcCurve {
 

@@ -1,7 +1,7 @@
 #include "shooting/trajectory/surf_ray.h"
 
 #include "platform/runtime.h"
-#include "shooting/trajectory/line_segment.h"
+#include "toolkit/geometry/line_segment.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "platform/physics/collider2d.h"
 #include "platform/runtime.h"
-#include "shooting/trajectory/line_segment.h"
+#include "toolkit/geometry/line_segment.h"
 
 namespace qv {
 
