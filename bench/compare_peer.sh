@@ -78,13 +78,17 @@ sample() {
     python3 "$here/peer/xkeys.py" "$((secs + 1))" 100 100 &
     keypid=$!
   fi
-  local a b
-  a=$(ticks "$pid")
-  sleep "$secs"
-  b=$(ticks "$pid")
-  local hwm threads
-  hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-  threads=$(awk '/Threads/ {print $2}' "/proc/$pid/status")
+  local a b hwm threads
+  if ! a=$(ticks "$pid" 2>/dev/null) || { sleep "$secs"; ! b=$(ticks "$pid" 2>/dev/null); } ||
+     ! hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null) ||
+     ! threads=$(awk '/Threads/ {print $2}' "/proc/$pid/status" 2>/dev/null); then
+    # Gone before the sample ended: say so with its last words, and leave the sample out.
+    echo "compare_peer: $name ended early; its last output:" >&2
+    tail -5 "$work/out.txt" >&2
+    pid=
+    [ -n "$keypid" ] && wait "$keypid" 2>/dev/null || true
+    return 0
+  fi
   stop "$pid"
   [ -n "$keypid" ] && wait "$keypid" 2>/dev/null || true
   echo "$name $(echo "scale=2; ($b - $a) * 100 / ($secs * $tck)" | bc) $(echo "scale=1; $hwm / 1024" | bc) $threads" \
@@ -171,7 +175,10 @@ for r in renderers:
         if not theirs:
             print(f"| {name} | {fmt(statistics.median(mine), unit)} | not measured | |")
             continue
-        ratios = [a / b for a, b in zip(mine, theirs) if b > 0]
+        # Paired within each run; a run missing either side is left out.
+        ratios = [r[ours][i] / r[peer][i] for r in runs if ours in r and peer in r and r[peer][i] > 0]
+        if not ratios:
+            continue
         print(f"| {name} | {fmt(statistics.median(mine), unit)} | {fmt(statistics.median(theirs), unit)} | "
               f"{statistics.median(ratios):.2f}× ({min(ratios):.2f}–{max(ratios):.2f}) |")
 threads = col(f"idle-{renderers[0]}", 2)

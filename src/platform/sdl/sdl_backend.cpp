@@ -38,6 +38,11 @@ struct SdlBackend::Impl {
     // Window pixels shown by the next present: the repainted boxes, or everything.
     std::vector<SDL_Rect> presentRects;
     bool presentAll = false;
+    // GPU path: the frame kept in a texture of the game area's size, so that a frame repaints only
+    // what changed there and the window gets one copy of it (none when it cannot be made).
+    SDL_Texture* frameTexture = nullptr;
+    int frameTextureW = 0, frameTextureH = 0;
+    bool frameTextureFailed = false;
     std::int64_t frames = 0;
     SdlInputFeeder input;
     PointerMapping mapping;
@@ -50,6 +55,7 @@ struct SdlBackend::Impl {
 
     ~Impl() {
         // Textures belong to the renderer: release them before it.
+        if (frameTexture) SDL_DestroyTexture(frameTexture);
         player.reset();
         builder.reset();
         sprites.reset();
@@ -328,7 +334,8 @@ void SdlBackend::HandleEvents() {
         } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                  e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
             UpdateGameArea();
-        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        } else if ((e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) ||
+                   e.type == SDL_RENDER_TARGETS_RESET) {
             repaintAll_ = true;
         } else if (m.input.Handle(e, m.mapping)) {
             ToggleFullscreen();
@@ -351,8 +358,37 @@ bool SdlBackend::BeginFrame(Runtime& rt) {
     return true;
 }
 
+bool SdlBackend::KeepFrameTexture() {
+    Impl& m = *impl_;
+    if (path_ != RenderPath::Gpu || m.frameTextureFailed || area_.w <= 0 || area_.h <= 0) return false;
+    if (m.frameTexture && m.frameTextureW == area_.w && m.frameTextureH == area_.h) return true;
+    if (m.frameTexture) SDL_DestroyTexture(m.frameTexture);
+    m.frameTexture =
+        SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area_.w, area_.h);
+    if (!m.frameTexture) {
+        m.frameTextureFailed = true;
+        Log::Debug("no frame texture (", SDL_GetError(), "): every changed frame is painted whole");
+        return false;
+    }
+    SDL_SetTextureBlendMode(m.frameTexture, SDL_BLENDMODE_NONE);
+    m.frameTextureW = area_.w;
+    m.frameTextureH = area_.h;
+    repaintAll_ = true;
+    return true;
+}
+
+void SdlBackend::ClearToLetterbox() {
+    Impl& m = *impl_;
+    SDL_RenderSetViewport(m.renderer, nullptr);
+    const Color& lb = settings_.letterboxColor;
+    SDL_SetRenderDrawColor(m.renderer, static_cast<Uint8>(lb.r * 255), static_cast<Uint8>(lb.g * 255),
+                           static_cast<Uint8>(lb.b * 255), 255);
+    SDL_RenderClear(m.renderer);
+}
+
 void SdlBackend::DrawFrame(bool whole) {
     Impl& m = *impl_;
+    const bool kept = KeepFrameTexture();
     m.builder->Build(rt_, area_.w, area_.h, m.list);
     m.regions.Update(m.list, whole || repaintAll_);
     repaintAll_ = false;
@@ -361,19 +397,30 @@ void SdlBackend::DrawFrame(bool whole) {
     m.presentRects.clear();
     // An unchanged frame is neither painted nor shown: the window still shows it.
     if (m.regions.Unchanged()) return;
-    // The GPU's back buffer holds nothing worth keeping after a present; the software frame buffer
-    // keeps the last picture, so only the boxes that changed are painted again and shown.
-    const bool everything = path_ == RenderPath::Gpu || m.regions.Boxes().front() == m.list.frame;
-    if (everything) {
-        SDL_RenderSetViewport(m.renderer, nullptr);
-        const Color& lb = settings_.letterboxColor;
-        SDL_SetRenderDrawColor(m.renderer, static_cast<Uint8>(lb.r * 255), static_cast<Uint8>(lb.g * 255),
-                               static_cast<Uint8>(lb.b * 255), 255);
-        SDL_RenderClear(m.renderer);
+    const bool everything = m.regions.Boxes().front() == m.list.frame;
+    if (kept) {
+        // The changed boxes into the kept frame, then the frame into the window.
+        SDL_SetRenderTarget(m.renderer, m.frameTexture);
+        if (everything) {
+            SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+            SDL_RenderClear(m.renderer);
+        }
+        for (const PixelBox& box : m.regions.Boxes()) m.player->Play(m.list, box);
+        SDL_SetRenderTarget(m.renderer, nullptr);
+        ClearToLetterbox();
+        const SDL_Rect dst{area_.x, area_.y, area_.w, area_.h};
+        SDL_RenderCopy(m.renderer, m.frameTexture, nullptr, &dst);
+        m.presentAll = true;
+        return;
     }
+    // Without a kept frame the GPU's back buffer holds nothing worth keeping after a present; the
+    // software frame buffer keeps the last picture, so only the boxes that changed are painted
+    // again and shown.
+    const bool whollyNew = path_ == RenderPath::Gpu || everything;
+    if (whollyNew) ClearToLetterbox();
     SDL_Rect vp{area_.x, area_.y, area_.w, area_.h};
     SDL_RenderSetViewport(m.renderer, &vp);
-    if (everything) {
+    if (whollyNew) {
         m.player->Play(m.list, m.list.frame);
         m.presentAll = true;
         return;
@@ -421,15 +468,25 @@ bool SdlBackend::CaptureFrame(FrameImage& out, std::string& error) {
         error = "the window has no drawable area (minimised?)";
         return false;
     }
-    // A GPU frame left unpainted because nothing changed has an outdated back buffer.
-    if (!frameDrawn_ || (path_ == RenderPath::Gpu && !m.presentAll)) DrawFrame(true);
+    if (!frameDrawn_) DrawFrame();
     out.width = area_.w;
     out.height = area_.h;
     out.pixels.assign(static_cast<std::size_t>(area_.w) * static_cast<std::size_t>(area_.h), 0);
-    SDL_RenderSetViewport(m.renderer, nullptr);
-    SDL_Rect r{area_.x, area_.y, area_.w, area_.h};
-    int rc = SDL_RenderReadPixels(m.renderer, &r, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), area_.w * 4);
-    SDL_RenderSetViewport(m.renderer, &r);
+    int rc = 0;
+    if (m.frameTexture && path_ == RenderPath::Gpu) {
+        // The kept frame always holds the current picture.
+        SDL_SetRenderTarget(m.renderer, m.frameTexture);
+        rc =
+            SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), area_.w * 4);
+        SDL_SetRenderTarget(m.renderer, nullptr);
+    } else {
+        // A GPU frame left unpainted because nothing changed has an outdated back buffer.
+        if (path_ == RenderPath::Gpu && !m.presentAll) DrawFrame(true);
+        SDL_RenderSetViewport(m.renderer, nullptr);
+        SDL_Rect r{area_.x, area_.y, area_.w, area_.h};
+        rc = SDL_RenderReadPixels(m.renderer, &r, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), area_.w * 4);
+        SDL_RenderSetViewport(m.renderer, &r);
+    }
     if (rc != 0) {
         error = std::string("cannot read the frame: ") + SDL_GetError();
         return false;

@@ -114,6 +114,9 @@ private:
     struct Impl;
     bool Open(std::string& error);
     void UpdateGameArea();
+    // GPU path: makes sure the kept frame texture exists at the game area's size.
+    bool KeepFrameTexture();
+    void ClearToLetterbox();
     void HandleEvents();
     void Pace();
 
