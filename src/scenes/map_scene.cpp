@@ -115,6 +115,9 @@ void BuildSections(Runtime& rt, GameObject& content, int levelCount) {
         GameObject& go = rect.gameObject();
         auto* picture = go.AddComponent<UIImage>();
         picture->sprite = LookupSprite(SectionPicture(s));
+        // The pointer passes to the scroll view: a section's edge over the next one's first button
+        // would take half its presses.
+        picture->raycastTarget = false;
         auto* curve = go.AddComponent<SceneCurve>();
         curve->closed = false;
         for (Vector2 h : art::MapRoadHandles()) {

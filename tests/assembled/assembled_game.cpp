@@ -277,15 +277,34 @@ Vector2 AssembledGame::ScreenPointOf(const std::string& name) const {
     return cam ? cam->WorldToScreenPoint(go->Position()).XY() : Vector2{};
 }
 
-bool AssembledGame::Reachable(const std::string& name) const {
-    GameObject* go = Find(name);
-    if (!go) return false;
-    auto hit = RaycastUI(*rt_, ScreenPointOf(name));
+namespace {
+
+bool HitsWithin(Runtime& rt, const GameObject& go, Vector2 at) {
+    auto hit = RaycastUI(rt, at);
     if (!hit || !hit->gameObject) return false;
     for (GameObject* g = hit->gameObject.Get(); g; g = g->Parent()) {
-        if (g == go) return true;
+        if (g == &go) return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool AssembledGame::Reachable(const std::string& name) const {
+    GameObject* go = Find(name);
+    return go && HitsWithin(*rt_, *go, ScreenPointOf(name));
+}
+
+bool AssembledGame::WhollyReachable(const std::string& name) const {
+    GameObject* go = Find(name);
+    auto* rect = go ? go->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return Reachable(name);
+    const Rect r = rect->ScreenRect();
+    for (Vector2 share :
+         {Vector2{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}}) {
+        if (!HitsWithin(*rt_, *go, {r.x + r.width * share.x, r.y + r.height * share.y})) return false;
+    }
+    return true;
 }
 
 PopUpsController* AssembledGame::Window(const std::string& description) const {

@@ -94,6 +94,8 @@ protected:
     Vector2 ScreenPointOf(const std::string& name) const;
     // The pointer pressing the middle of the named object reaches it (nothing lies over it).
     bool Reachable(const std::string& name) const;
+    // The same over the whole element: its middle and the middles of its four quarters.
+    bool WhollyReachable(const std::string& name) const;
     // The open window (popup) with this description, not closing.
     PopUpsController* Window(const std::string& description) const;
     // The newest open popup window that is not closing, or nullptr.

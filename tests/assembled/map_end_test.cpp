@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include "levelplay/data/game_construct_set.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_raycaster.h"
 #include "presentation/popups/gui_controller.h"
@@ -34,6 +35,30 @@ TEST_F(MapEnd, EveryLevelButtonCanBeScrolledToAndPressed) {
         }
     }
     for (int k = 1; k <= levels->LevelCount(); ++k) EXPECT_TRUE(reached.count(k)) << "button " << k;
+}
+
+TEST_F(MapEnd, NoSideButtonOrBadgeCoversALevelButtonInView) {
+    for (int passed : {0, 12, 60}) {
+        SCOPED_TRACE("passed " + std::to_string(passed));
+        PassLevels(passed);
+        OpenMap();
+        const Rect view = Find("MapScroll")->GetComponent<RectTransform>()->ScreenRect();
+        const float headerBottom = Find("Header")->GetComponent<RectTransform>()->ScreenRect().yMin();
+        const float playTop = Find("NextLevelButton")->GetComponent<RectTransform>()->ScreenRect().yMax();
+        int inView = 0;
+        for (int k = 1; k <= levels->LevelCount(); ++k) {
+            const std::string name = "LevelButton" + std::to_string(k);
+            const Rect r = Find(name)->GetComponent<RectTransform>()->ScreenRect();
+            // Wholly on the map between the header and the "Play" button.
+            if (r.yMax() > headerBottom || r.yMin() < playTop || r.xMin() < view.xMin() ||
+                r.xMax() > view.xMax())
+                continue;
+            ++inView;
+            EXPECT_TRUE(WhollyReachable(name)) << name << " is covered";
+        }
+        EXPECT_GT(inView, 8);
+        Restart();
+    }
 }
 
 TEST_F(MapEnd, AfterTheLastLevelTheMapShowsEveryLevelPassedAndLeadsOn) {

@@ -55,10 +55,17 @@ SideButton AddSideButton(GameObject& canvas, const MapMetaSettings& s, const std
     b.picture->sprite = LookupSprite(sprite);
     b.button = r.gameObject().AddComponent<Button>();
     UIText* text =
-        WindowParts::AddText(r.gameObject(), "Label", label, 20.0f, {0, 4}, {s.buttonSize, 40}, true);
+        WindowParts::AddText(r.gameObject(), "Label", label, 17.0f, {0, 4}, {s.buttonSize, 40}, true);
     text->raycastTarget = false;
-    b.caption = WindowParts::AddText(r.gameObject(), "Caption", "", 17.0f, {0, -s.buttonSize * 0.5f - 10},
-                                     {s.buttonSize + 40, 24}, true, kGold);
+    // The caption starts at the screen's edge and runs inwards, so none is cut off.
+    const float captionWidth = s.buttonSize + 56.0f;
+    const float edge = s.columnInset - s.buttonSize * 0.5f;
+    const float captionX = captionWidth * 0.5f - s.buttonSize * 0.5f - edge + 4.0f;
+    b.caption = WindowParts::AddText(r.gameObject(), "Caption", "", 16.0f,
+                                     {rightColumn ? -captionX : captionX, -s.buttonSize * 0.5f - 10},
+                                     {captionWidth, 24}, true, kGold);
+    b.caption->wrap = false;
+    b.caption->alignment = rightColumn ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
     UIImage* badge = WindowParts::AddImage(r.gameObject(), "Badge", "button_red",
                                            {s.buttonSize * 0.36f, s.buttonSize * 0.36f}, {28, 28});
     badge->raycastTarget = false;

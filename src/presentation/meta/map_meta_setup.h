@@ -27,10 +27,11 @@ struct MapMetaSettings {
     // Side buttons, in canvas units: columns this far in from the left and right edges, rows from
     // this far below the top, one row step apart. The left column holds quests, the two chests,
     // the timed reward and the daily reward; the leaderboard sits in the right column's row below.
-    float columnInset = 60.0f;
+    // Narrow enough to stay in the strips beside the road, where they cover no level button.
+    float columnInset = 40.0f;
     float firstRowFromTop = 200.0f;
     float rowStep = 110.0f;
-    float buttonSize = 88.0f;
+    float buttonSize = 68.0f;
     int leaderboardRow = 4;
     // A day between two timed rewards.
     float timedRewardWaitMs = 86'400'000.0f;

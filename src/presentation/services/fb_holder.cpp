@@ -73,6 +73,7 @@ void FBholder::Initialize() {
     if (!sdk) return;
     if (sdk->IsInitialized()) {
         sdk->ActivateApp();
+        RestoreLastSession();
         return;
     }
     Ref<FBholder> self(this);
@@ -82,12 +83,27 @@ void FBholder::Initialize() {
             if (self->sdk->IsInitialized()) {
                 self->DebugLog("Facebook SDK is initialized");
                 self->sdk->ActivateApp();
+                self->RestoreLastSession();
             } else {
                 self->DebugLog("Failed to Initialize Facebook SDK");
             }
         },
         // Everything that runs on game time stands still while the network's screens cover the game.
         [](bool isGameShown) { Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); });
+}
+
+// A player logged in when the program last ran is logged in again: the name and picture load and
+// every badge hears of it. A session the network no longer holds clears the stored flag.
+void FBholder::RestoreLastSession() {
+    // Read without storing the default: a fresh store keeps no flag until a login is tried.
+    if (PlayerPrefs::GetInt(kLastLoginedKey, 0) <= 0) return;
+    if (!IsLogined()) {
+        SetLastSessionLogined(false);
+        return;
+    }
+    DebugLog("Facebook user logged in from the last session");
+    LoadAllFBData();
+    LoginEvent(true, "");
 }
 
 // ---------------------------------------------------------------- login

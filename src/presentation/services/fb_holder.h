@@ -55,6 +55,8 @@ public:
     void FBlogin();
     void FBlogOut(std::function<void()> done = nullptr);
     void LoadAllFBData();
+    // Logs the player of the last run in again when the network still holds the session.
+    void RestoreLastSession();
     void GetPlayerTextInfo(std::function<void()> done);
     void GetPlayerPhoto(std::function<void()> done);
     void GetAppLink();

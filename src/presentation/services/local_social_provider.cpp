@@ -34,6 +34,12 @@ std::string LocalSocialProvider::IdentityOf(const std::string& name) {
 
 void LocalSocialProvider::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideUnity) {
     initialized_ = true;
+    // The session of the last run goes on, as a network's saved login does.
+    const std::string saved = PlayerPrefs::GetString(settings.nameKey, "");
+    if (PlayerPrefs::GetInt(settings.sessionKey, 0) > 0 && !saved.empty()) {
+        loggedIn_ = true;
+        name_ = saved;
+    }
     onHideUnity_ = std::move(onHideUnity);
     if (onInitComplete) Later(std::move(onInitComplete));
 }
@@ -60,7 +66,9 @@ void LocalSocialProvider::Finish(const std::string& name, bool cancelled) {
     if (!cancelled) {
         loggedIn_ = true;
         name_ = name;
+        PrefsBatch batch;
         PlayerPrefs::SetString(settings.nameKey, name_);
+        PlayerPrefs::SetInt(settings.sessionKey, 1);
         result.accessToken = IdentityOf(name_) + "-session";
     }
     auto callers = std::move(waiting_);
@@ -70,6 +78,7 @@ void LocalSocialProvider::Finish(const std::string& name, bool cancelled) {
 
 void LocalSocialProvider::LogOut() {
     loggedIn_ = false;
+    PlayerPrefs::SetInt(settings.sessionKey, 0);
 }
 
 void LocalSocialProvider::GraphGet(const std::string& query,

@@ -20,6 +20,8 @@ class LocalLoginDialog;
 struct LocalSocialSettings {
     // Where the last name typed is remembered, so the next login offers it.
     std::string nameKey = "localsocial_name";
+    // Whether the player is logged in, kept like a network keeps its session between runs.
+    std::string sessionKey = "localsocial_session";
     int dialogSortingOrder = 950;
     bool networkReachable = true;
 };

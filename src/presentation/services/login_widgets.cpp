@@ -85,10 +85,10 @@ protected:
             std::string shown = logined ? holder->playerFirstName : std::string();
             t->text = logined ? (shown.empty() ? "..." : shown) : "Log in";
         }
+        // Logged out (or before the photo has come): the game's own player picture.
         if (UIImage* p = picture.Get()) {
             SpritePtr photo = logined ? holder->playerPhoto : nullptr;
-            p->sprite = photo ? photo : LookupSprite("button_blue");
-            p->color = photo ? Color::White() : Color{0.75f, 0.80f, 0.95f, 1.0f};
+            p->sprite = photo ? photo : LookupSprite("avatar_default");
         }
     }
 };
@@ -120,9 +120,13 @@ GameObject* AddPlayerBadge(const PlayerBadgeContext& context) {
     ring->color = Color::Hex(0xffd84a);
     UIImage* picture = WindowParts::AddImage(root, "Avatar", "", {}, {d - 8.0f, d - 8.0f});
     picture->raycastTarget = false;
+    // The name ends at the badge's right edge, so a long one grows inwards, never off the screen.
+    constexpr float kNameWidth = 160.0f;
     UIText* name =
-        WindowParts::AddText(root, "Name", "", 22.0f, {0.0f, -d * 0.5f - 16.0f}, {d + 60.0f, 30.0f}, true);
+        WindowParts::AddText(root, "Name", "", 22.0f, {d * 0.5f - kNameWidth * 0.5f, -d * 0.5f - 16.0f},
+                             {kNameWidth, 30.0f}, true);
     name->wrap = false;
+    name->alignment = TextAnchor::MiddleRight;
 
     // Tapping the badge while logged out opens the login; logged in, it does nothing.
     Button* button = root.AddComponent<Button>();

@@ -25,9 +25,10 @@ struct LoginButtonContext {
 struct PlayerBadgeContext {
     // The map's canvas object (720x1280 design pixels).
     GameObject* parent = nullptr;
-    // Centre of the round picture, from the parent's top-right corner (right column, top row).
-    Vector2 fromTopRight{60.0f, 200.0f};
-    float diameter = 88.0f;
+    // Centre of the round picture, from the parent's top-right corner (right column, top row): in
+    // the strip beside the road, so it covers no level button.
+    Vector2 fromTopRight{40.0f, 200.0f};
+    float diameter = 64.0f;
 };
 
 Button* AddLoginButton(const LoginButtonContext& context);
