@@ -2,6 +2,7 @@
 // checked against the files the game's loader reads back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -128,6 +129,56 @@ TEST_F(EditorSceneTest, UndoTakesBackAWholeStrokeAndRedoBringsItBack) {
     EXPECT_EQ(ByCell(session->Level()->cells), start);
     scene.editor->Redo();
     EXPECT_EQ(GridCells(), painted);
+}
+
+// Whatever the edit after an undo, it clears the redo (a redo would otherwise throw it away) and
+// the next undo takes it back.
+TEST_F(EditorSceneTest, AnEditAfterAnUndoClearsRedoAndIsUndoneItself) {
+    auto undoKey = [this] {
+        rt.GetInput().SetKey(Key::Z, true);
+        rt.Step(kFrame);
+        rt.GetInput().SetKey(Key::Z, false);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> paintUndoAndEdit;
+    };
+    const Case cases[] = {
+        {"a new stroke",
+         [&] {
+             Stroke({{3, 2}});
+             undoKey();
+             Stroke({{3, 1}});
+         }},
+        {"the moves of the mission",
+         [&] {
+             Stroke({{3, 2}});
+             undoKey();
+             scene.editor->AddMoves(5);
+         }},
+        {"the rest of a stroke held through the undo",
+         [&] {
+             Pointer(true, Screen(3, 2));
+             undoKey();
+             Pointer(true, Screen(3, 1));
+             Pointer(false, Screen(3, 1));
+         }},
+    };
+    for (const Case& c : cases) {
+        const Cells before = GridCells();
+        const int moves = session->Level()->LevelMission().movesConstrain;
+        session->SetBrush(11);
+        c.paintUndoAndEdit();
+        const Cells edited = GridCells();
+        const int editedMoves = session->Level()->LevelMission().movesConstrain;
+        ASSERT_TRUE(edited != before || editedMoves != moves) << c.what << ": nothing was edited";
+        scene.editor->Redo();
+        EXPECT_EQ(session->Status(), "nothing to redo") << c.what;
+        EXPECT_EQ(GridCells(), edited) << c.what;
+        scene.editor->Undo();
+        EXPECT_EQ(GridCells(), before) << c.what;
+        EXPECT_EQ(session->Level()->LevelMission().movesConstrain, moves) << c.what;
+    }
 }
 
 TEST_F(EditorSceneTest, AnUnplayableLevelIsRefusedWithTheReasonAndTheFileIsUntouched) {

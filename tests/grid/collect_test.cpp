@@ -33,6 +33,26 @@ TEST_F(GridTest, AProtectedCellNeitherJoinsNorCarriesTheMatch) {
     EXPECT_EQ(Places(all), (std::vector<std::pair<int, int>>{{3, 0}, {3, 2}, {3, 3}}));
 }
 
+// Further out in the flood the rule is the same: a protected cell reached from a red that joined
+// neither joins nor lets the reds behind it in.
+TEST_F(GridTest, AProtectedCellFurtherOutNeitherJoinsNorCarriesTheMatch) {
+    using Places_ = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* what;
+        const char* row3;  // (3,1) is the free cell; rows 2 and 4 are green
+        Places_ without, with;
+    };
+    const Case cases[] = {
+        {"in the second ring", "g . r R r g", {{3, 2}}, {{3, 2}, {3, 3}, {3, 4}}},
+        {"in the third ring", "g . r r R r", {{3, 2}, {3, 3}}, {{3, 2}, {3, 3}, {3, 4}, {3, 5}}},
+    };
+    for (const Case& c : cases) {
+        Build(7, 7, {". . . . . . .", ". . . . . .", "g g g g g g g", c.row3, "g g g g g g g"});
+        EXPECT_EQ(Places(grid->GetIdArea(Cell(3, 1), kRed, false, false)), c.without) << c.what;
+        EXPECT_EQ(Places(grid->GetIdArea(Cell(3, 1), kRed, true, false)), c.with) << c.what;
+    }
+}
+
 TEST_F(GridTest, ABlockerNextToTheFreeCellIsTheWholeArea) {
     Build(7, 5, {". . . . .", ". . . .", "g g x g g", "r . r g"});
     MatchGroup area = grid->GetIdArea(Cell(3, 1), kRed, false, false);

@@ -113,6 +113,7 @@ void LevelEditor::BeginStroke(GridCell* cell) {
     if (!session || !session->Level()) return;
     session->History().Record(*session->Level());
     stroking_ = true;
+    strokeCut_ = false;
     Paint(cell);
 }
 
@@ -144,6 +145,12 @@ void LevelEditor::Paint(GridCell* cell) {
     if (!level || board->CurrentGrid()->LcSet != level) return;
     std::vector<GridObjectState> want = Painted(*cell, session->Brush(), session->Catalog());
     if (want == cell->GetGridObjectsStates()) return;
+    // Recorded before the change, which also clears the redo the undo left: a redo must not
+    // throw away what the held stroke painted since.
+    if (strokeCut_) {
+        session->History().Record(*level);
+        strokeCut_ = false;
+    }
     cell->DestroyGridObjects();
     for (const GridObjectState& s : want) cell->SetObject(s.id, s.hits);
     // The cell is the truth: what it holds now is what the level stores.
@@ -227,6 +234,7 @@ void LevelEditor::Undo() {
         session->SetStatus("nothing to undo");
         return;
     }
+    strokeCut_ = stroking_;
     RebuildBoard();
     session->SetStatus("undone");
 }
@@ -237,6 +245,7 @@ void LevelEditor::Redo() {
         session->SetStatus("nothing to redo");
         return;
     }
+    strokeCut_ = stroking_;
     RebuildBoard();
     session->SetStatus("redone");
 }

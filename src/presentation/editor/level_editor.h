@@ -92,6 +92,8 @@ private:
     Ref<Component> leaveQuestion_;
 
     bool stroking_ = false;
+    // An undo or redo came while the stroke was held: what it paints next is a step of its own.
+    bool strokeCut_ = false;
     Subscription pointerDown_;
     Subscription dragEnter_;
     Subscription levelChanged_;
