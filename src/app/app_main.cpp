@@ -1,5 +1,6 @@
 #include "app/app_main.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -93,7 +94,15 @@ void PrintHelp(const Flags& flags) {
 int AppMain(const std::vector<std::string>& args) {
     if (!args.empty()) {
         for (auto& c : Commands()) {
-            if (args[0] == c.name) return c.run(std::vector<std::string>(args.begin() + 1, args.end()));
+            if (args[0] != c.name) continue;
+            std::vector<std::string> rest(args.begin() + 1, args.end());
+            // Asking a sub-command for help is never a mistake, whatever else is on the line.
+            if (std::find(rest.begin(), rest.end(), "--help") != rest.end() ||
+                std::find(rest.begin(), rest.end(), "-h") != rest.end()) {
+                std::cout << "usage: qvbubbles " << c.usage << '\n';
+                return 0;
+            }
+            return c.run(rest);
         }
     }
     Flags flags(GameFlags());

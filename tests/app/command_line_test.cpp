@@ -50,6 +50,17 @@ TEST(CommandLine, HelpListsEveryFlag) {
     }
 }
 
+TEST(CommandLine, EverySubCommandPrintsItsUsageForHelp) {
+    for (const char* command : {"validate", "icon", "autoplay", "level-gen", "sim", "edit"}) {
+        for (const char* ask : {"--help", "-h"}) {
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(AppMain({command, ask}), 0) << command;
+            const std::string out = testing::internal::GetCapturedStdout();
+            EXPECT_EQ(out.rfind(std::string("usage: qvbubbles ") + command + " ", 0), 0u) << out;
+        }
+    }
+}
+
 TEST(CommandLine, FlagsAcceptInlineAndSeparateValues) {
     Flags flags({{"--seed", "N", ""}, {"--data-dir", "DIR", ""}});
     std::string error;
