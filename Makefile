@@ -75,8 +75,11 @@ web-serve: web
 	@echo "serving $(WEB_DIR) on http://$(WEB_HOST):$(WEB_PORT)/ (Ctrl-C stops)"
 	@cd $(WEB_DIR) && python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST)
 
-# The shipped levels against their difficulty plan: each auto-played with 24 seeds on every core;
-# fails when a level's win rate leaves its band. docs/levels.md keeps the last table.
+# The shipped levels against their plan: each played by the careful and the casual player on the
+# proof's seeds 1000-1099, which the generator never uses; fails when a level leaves its band (by
+# more than chance), is won by its first shot too often, or the curve breaks. docs/levels.md keeps
+# the last table.
+LEVELS_JOBS ?= 6
 .PHONY: levels-check
 levels-check: build
-	./$(BUILD_DIR)/qvbubbles autoplay --level all --check-plan --markdown
+	./$(BUILD_DIR)/qvbubbles autoplay --level all --check-plan --markdown --jobs $(LEVELS_JOBS)

@@ -20,7 +20,9 @@
 #include "levelplay/result/win_controller.h"
 #include "platform/camera.h"
 #include "platform/runtime.h"
+#include "platform/template.h"
 #include "scenes/level_scene.h"
+#include "shooting/boosters/booster.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/aim_cone.h"
 #include "shooting/launcher/bubbles_shooter.h"
@@ -47,6 +49,7 @@ struct BoardSnapshot {
     std::vector<char> service;    // rows above the ceiling
     std::vector<int> colour;      // bubble id, or -1
     std::vector<char> matchable;  // matches by id
+    std::vector<char> fallOnly;   // can neither burst nor break: goes only when what holds it goes
     std::vector<char> targetObj;  // carries the object a collect target wants
 
     int Of(const GridCell* c) const {
@@ -72,6 +75,7 @@ BoardSnapshot Snap(const MatchGrid& grid, int collectId) {
     s.service.resize(n);
     s.colour.assign(n, -1);
     s.matchable.resize(n);
+    s.fallOnly.resize(n);
     s.targetObj.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         GridCell* c = s.cells[i];
@@ -86,6 +90,7 @@ BoardSnapshot Snap(const MatchGrid& grid, int collectId) {
         if (mo) {
             s.colour[i] = mo->ID();
             s.matchable[i] = mo->IsMatchedById();
+            s.fallOnly[i] = !mo->IsMatchedById() && !mo->IsDestroyable();
             OverlayObject* o = c->Overlay();
             s.targetObj[i] = collectId != 0 && (mo->ID() == collectId || (o && o->ID() == collectId));
         }
@@ -126,27 +131,39 @@ int CountFalls(const BoardSnapshot& s, const std::vector<char>& present, std::ve
 }
 
 // Fewest bubbles the climber would still need taken away to find a way from its cell to the rows
-// above the ceiling (a 0-1 search over the neighbour lists).
+// above the ceiling (a shortest-path search over the neighbour lists). The climber is two cells
+// wide: a step onto a cell also needs a cell beside both to be free, so that one counts too. A
+// bubble that can only fall counts as three, since it goes only with what holds it.
 float ClimbCost(const BoardSnapshot& s, const std::vector<char>& present, int from) {
     if (from < 0) return kUnreachable;
     const std::size_t n = s.cells.size();
     std::vector<float> dist(n, kUnreachable);
-    std::deque<int> q;
+    // A bucket queue: costs are small whole numbers.
+    std::vector<std::vector<int>> buckets(1);
     dist[static_cast<std::size_t>(from)] = 0.0f;
-    q.push_back(from);
-    while (!q.empty()) {
-        int i = q.front();
-        q.pop_front();
-        const float d = dist[static_cast<std::size_t>(i)];
-        if (s.service[static_cast<std::size_t>(i)]) return d;
-        for (int j : s.near[static_cast<std::size_t>(i)]) {
-            const float w = present[static_cast<std::size_t>(j)] ? 1.0f : 0.0f;
-            if (d + w < dist[static_cast<std::size_t>(j)]) {
-                dist[static_cast<std::size_t>(j)] = d + w;
-                if (w == 0.0f)
-                    q.push_front(j);
-                else
-                    q.push_back(j);
+    buckets[0].push_back(from);
+    for (std::size_t b = 0; b < buckets.size(); ++b) {
+        for (std::size_t at = 0; at < buckets[b].size(); ++at) {
+            const int i = buckets[b][at];
+            const float d = dist[static_cast<std::size_t>(i)];
+            if (d < static_cast<float>(b)) continue;
+            if (s.service[static_cast<std::size_t>(i)]) return d;
+            auto cost = [&](std::size_t c) { return !present[c] ? 0.0f : s.fallOnly[c] ? 3.0f : 1.0f; };
+            for (int j : s.near[static_cast<std::size_t>(i)]) {
+                const auto uj = static_cast<std::size_t>(j);
+                // The cheapest cell beside both, to make the way wide enough.
+                float side = kUnreachable;
+                for (int m : s.near[uj])
+                    for (int q : s.near[static_cast<std::size_t>(i)])
+                        if (m == q) side = std::min(side, cost(static_cast<std::size_t>(m)));
+                if (side >= kUnreachable) continue;
+                const float w = cost(uj) + side;
+                if (d + w < dist[uj]) {
+                    dist[uj] = d + w;
+                    const auto nb = static_cast<std::size_t>(d + w);
+                    if (nb >= buckets.size()) buckets.resize(nb + 1);
+                    buckets[nb].push_back(j);
+                }
             }
         }
     }
@@ -168,8 +185,10 @@ struct Scorer {
     std::vector<char> present;
     std::vector<char> fell;
 
-    // How much better the board is after this shot; `cleared` counts the cells taken away.
-    float Value(ShootBubble& ball, GridCell* hit, GridCell* landing, const MatchGrid& grid, int& cleared) {
+    // How much better the board is after this shot; `cleared` counts the cells taken away and
+    // `joined` the bubbles of its colour that a ball which stays would touch.
+    float Value(ShootBubble& ball, GridCell* hit, GridCell* landing, const MatchGrid& grid, int& cleared,
+                int& joined) {
         bool idArea = false;
         std::optional<CellsGroup> area = ball.GetShootArea(hit, landing, grid, idArea);
         present = s.occupied;
@@ -198,6 +217,7 @@ struct Scorer {
             }
         }
         cleared = removed + falls;
+        joined = 0;
         float v = static_cast<float>(removed) + 1.5f * static_cast<float>(falls);
         if (!burst && li >= 0) {
             // A bubble that stays should at least start a group of its colour.
@@ -206,6 +226,7 @@ struct Scorer {
                 same += s.occupied[static_cast<std::size_t>(j)] &&
                         s.colour[static_cast<std::size_t>(j)] == ball.ID();
             v += 0.45f * static_cast<float>(same);
+            joined = same;
             // A stray bubble on the ceiling never falls; one hanging low drops with what holds it.
             if (s.top[static_cast<std::size_t>(li)]) v -= goal == Goal::TopRow ? 4.0f : 1.0f;
             v += 0.03f * static_cast<float>(landing->RowInd);
@@ -243,12 +264,42 @@ struct Candidate {
     bool swap;
     float value;
     int cleared;
+    int joined;
 };
 
 }  // namespace
 
+SkillModel CarefulPlayer() {
+    return {.name = "careful",
+            .aimErrorDegrees = 0.5f,
+            .aimSeconds = 1.2f,
+            .swaps = SwapHabit::WhenBetter,
+            .boosterMinCleared = 6};
+}
+
+SkillModel CasualPlayer() {
+    return {.name = "casual",
+            .aimErrorDegrees = 1.5f,
+            .aimSeconds = 2.0f,
+            .swaps = SwapHabit::WhenStuck,
+            .boosterMinCleared = 4};
+}
+
+bool SkillByName(const std::string& name, SkillModel& out) {
+    if (name == "careful") {
+        out = CarefulPlayer();
+    } else if (name == "casual") {
+        out = CasualPlayer();
+    } else if (name == "exact") {
+        out = SkillModel{};
+    } else {
+        return false;
+    }
+    return true;
+}
+
 AutoPlayer::AutoPlayer(Runtime& rt, const LevelScene& scene, AutoPlayerSettings settings)
-    : rt_(rt), scene_(scene), settings_(settings) {
+    : rt_(rt), scene_(scene), settings_(settings), hand_(settings.handSeed) {
     if (scene_.shooter) shotToken_ = scene_.shooter->ShootEvent.Add([this] { ShotHandler(); });
 }
 
@@ -260,6 +311,13 @@ void AutoPlayer::ShotHandler() {
     ++stats_.shots;
     if (expecting_ && scene_.shooter->freeTargetGridCell() != expectedLanding_.Get()) ++stats_.offAim;
     expecting_ = false;
+    readySince_ = -1.0;
+    if (boosterTrying_) {
+        ++stats_.boostersUsed;
+        boosterTrying_ = 0;
+    } else if (boosterRest_ > 0) {
+        --boosterRest_;
+    }
 }
 
 void AutoPlayer::Send(const Frame& f) {
@@ -275,6 +333,51 @@ bool AutoPlayer::ReadyToShoot() const {
     return scene_.winController && scene_.winController->Result() == GameResult::None;
 }
 
+bool AutoPlayer::AimedLongEnough() {
+    const float need = settings_.skill.aimSeconds;
+    if (need <= 0.0f || !scene_.winController || !scene_.winController->IsTimeLevel()) return true;
+    const double now = rt_.GetTime().time;
+    if (readySince_ < 0.0) readySince_ = now;
+    return now - readySince_ >= static_cast<double>(need) - 1e-6;
+}
+
+Vector2 AutoPlayer::HandPoint(float angle) {
+    BubblesShooter* sh = scene_.shooter;
+    Camera* cam = scene_.camera;
+    const Vector2 from = sh->shootBubble()->gameObject().Position().XY();
+    auto screenFor = [&](float a) {
+        const Vector2 aimed =
+            from + Vector2{std::cos(a * kDegToRad), std::sin(a * kDegToRad)} * settings_.reach;
+        return cam->WorldToScreenPoint({aimed.x, aimed.y, 0.0f}).XY();
+    };
+    const Vector2 exact = screenFor(angle);
+    const float e = settings_.skill.aimErrorDegrees;
+    if (e <= 0.0f) return exact;
+    const Vector2 shaky = screenFor(angle + hand_.Range(-e, e));
+    // A hand that slips past the edge of the cone would cancel the shot; a player keeps inside.
+    const Vector2 touch = cam->ScreenToWorldPoint({shaky.x, shaky.y, 0.0f}).XY();
+    return AimCone::Contains(touch - sh->gameObject().Position().XY(), sh->leftBound, sh->rightBound,
+                             sh->sqDist)
+               ? shaky
+               : exact;
+}
+
+bool AutoPlayer::TryBooster() {
+    if (settings_.skill.boosterMinCleared <= 0 || boosterTrying_ || boosterRest_ > 0) return false;
+    ShootBubble* ball = scene_.shooter->shootBubble();
+    if (!ball || ball->Booster()) return false;
+    for (Booster* b : Booster::All()) {
+        if (!b || b->Count() <= 0) continue;
+        // The booster's button in the footer: the ball in the slot becomes the booster's.
+        b->BoosterActivateOrShop(Template{});
+        if (!b->IsActive()) return false;
+        boosterTrying_ = b->ID();
+        settle_ = settings_.maxSettleFrames;
+        return true;
+    }
+    return false;
+}
+
 void AutoPlayer::Feed() {
     if (pendingAt_ < pending_.size()) {
         Send(pending_[pendingAt_++]);
@@ -286,8 +389,36 @@ void AutoPlayer::Feed() {
         if (!ReadyToShoot()) return;
         settle_ = 0;
     }
-    if (!ReadyToShoot()) return;
-    AimChoice choice = Decide(settings_.allowSwap && !swapped_);
+    if (!ReadyToShoot() || !AimedLongEnough()) return;
+    if (TryBooster()) return;
+    AimChoice choice;
+    if (boosterTrying_) {
+        choice = Decide(false);
+        if (!choice.valid || choice.cleared < settings_.skill.boosterMinCleared) {
+            // Not worth it on this board yet: a second press puts the booster back.
+            if (Booster* b = Booster::Find(boosterTrying_); b && b->IsActive())
+                b->BoosterActivateOrShop(Template{});
+            boosterTrying_ = 0;
+            boosterRest_ = kBoosterPatience;
+            settle_ = settings_.maxSettleFrames;
+            return;
+        }
+    } else {
+        const bool mayswap = settings_.allowSwap && !swapped_;
+        switch (settings_.skill.swaps) {
+            case SwapHabit::WhenBetter:
+                choice = Decide(mayswap);
+                break;
+            case SwapHabit::WhenStuck:
+                choice = Decide(false);
+                if (mayswap && (!choice.valid || (choice.cleared == 0 && choice.joined == 0)))
+                    choice = Decide(true);
+                break;
+            case SwapHabit::Never:
+                choice = Decide(false);
+                break;
+        }
+    }
     if (!choice.valid) {
         ++fruitless_;
         return;
@@ -305,14 +436,14 @@ void AutoPlayer::Feed() {
         settle_ = settings_.maxSettleFrames;
         ++stats_.swaps;
     } else {
-        pending_.push_back({true, choice.screen});
-        pending_.push_back({true, choice.screen});
-        pending_.push_back({false, choice.screen});
+        const Vector2 screen = HandPoint(choice.angle);
+        pending_.push_back({true, screen});
+        pending_.push_back({true, screen});
+        pending_.push_back({false, screen});
         expectedLanding_ = choice.landing;
         expecting_ = true;
         swapped_ = false;
-        const Vector2 world =
-            scene_.camera->ScreenToWorldPoint({choice.screen.x, choice.screen.y, 0.0f}).XY();
+        const Vector2 world = scene_.camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY();
         BubblesShooter* sh = scene_.shooter;
         if (!AimCone::Contains(world - sh->gameObject().Position().XY(), sh->leftBound, sh->rightBound,
                                sh->sqDist))
@@ -371,14 +502,14 @@ AimChoice AutoPlayer::Decide(bool allowSwap) {
         if (!hit) continue;
         GridCell* landing = LandingCell(hit, selector.HitPoint());
         if (!landing) continue;
-        int cleared = 0;
-        float v = scorer.Value(*ball, hit, landing, *grid, cleared);
-        all.push_back({a, screen, landing, hit, false, v, cleared});
+        int cleared = 0, joined = 0;
+        float v = scorer.Value(*ball, hit, landing, *grid, cleared, joined);
+        all.push_back({a, screen, landing, hit, false, v, cleared, joined});
         if (next) {
-            int clearedNext = 0;
+            int clearedNext = 0, joinedNext = 0;
             // A swap gives up nothing but time; prefer the bubble in hand when both are as good.
-            float vn = scorer.Value(*next, hit, landing, *grid, clearedNext) - 0.25f;
-            all.push_back({a, screen, landing, hit, true, vn, clearedNext});
+            float vn = scorer.Value(*next, hit, landing, *grid, clearedNext, joinedNext) - 0.25f;
+            all.push_back({a, screen, landing, hit, true, vn, clearedNext, joinedNext});
         }
     }
     ball->ActivateCollider(true);
@@ -410,6 +541,7 @@ AimChoice AutoPlayer::Decide(bool allowSwap) {
                 best.value = mid.value;
                 best.landing = mid.landing;
                 best.cleared = mid.cleared;
+                best.joined = mid.joined;
             }
             i = j;
         }

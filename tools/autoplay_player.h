@@ -6,10 +6,12 @@
 // swaps first when the next bubble would do better.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/math.h"
 #include "platform/object_ref.h"
+#include "platform/random.h"
 
 namespace qv {
 
@@ -18,7 +20,37 @@ class Runtime;
 class ShootBubble;
 struct LevelScene;
 
+// When the player taps the ball to swap it with the next one.
+enum class SwapHabit {
+    WhenBetter,  // whenever the next ball has the better shot
+    WhenStuck,   // only when the ball in hand can neither burst nor join anything
+    Never,
+};
+
+// How a person plays, so that the proof of a level holds for people rather than for a machine
+// with a perfect hand: the aim wanders a little, aiming takes time (which matters only against
+// the clock), the swap is used as a habit, and a booster that the level hands out gets used.
+struct SkillModel {
+    std::string name = "exact";
+    // The finger lands this many degrees off the chosen direction at most (uniform).
+    float aimErrorDegrees = 0.0f;
+    // Seconds of aiming per shot on timed levels, from the first moment the game takes a shot.
+    float aimSeconds = 0.0f;
+    SwapHabit swaps = SwapHabit::WhenBetter;
+    // Loads an owned booster when its best shot takes at least this many bubbles (0: never).
+    int boosterMinCleared = 0;
+};
+
+// The two players that every shipped level is proven with (docs/levels.md).
+SkillModel CarefulPlayer();
+SkillModel CasualPlayer();
+// By name ("careful", "casual", "exact"); false for an unknown name.
+bool SkillByName(const std::string& name, SkillModel& out);
+
 struct AutoPlayerSettings {
+    SkillModel skill;
+    // Seeds the hand's own random source (never the game's), so that a run repeats exactly.
+    std::uint64_t handSeed = 1;
     // Directions swept, in degrees from the right; the launch cone clips them.
     float minAngle = 30.0f;
     float maxAngle = 150.0f;
@@ -39,14 +71,17 @@ struct AimChoice {
     float value = 0.0f;
     Ref<GridCell> landing;
     int cleared = 0;  // cells the shot takes away, falls included
+    int joined = 0;   // bubbles of its colour that the ball touches where it stays
 };
 
 struct AutoPlayerStats {
     int decisions = 0;
     int shots = 0;
     int swaps = 0;
-    // Shots whose landing cell was not the predicted one (the prediction and the game disagree).
+    // Shots whose landing cell was not the predicted one (the prediction and the game disagree,
+    // or the hand's aim error moved the shot).
     int offAim = 0;
+    int boostersUsed = 0;
     // Touches the player sent outside the launch cone (it never should).
     int outsideCone = 0;
     double slowestDecisionMs = 0.0;
@@ -72,6 +107,8 @@ public:
     bool Stuck() const { return fruitless_ >= kStuckDecisions; }
 
     static constexpr int kStuckDecisions = 60;
+    // Shots to wait before trying a booster again after putting it back.
+    static constexpr int kBoosterPatience = 3;
 
 private:
     struct Frame {
@@ -80,6 +117,12 @@ private:
     };
     void Send(const Frame& f);
     void ShotHandler();
+    // The finger's point for a direction, after the hand's error; inside the cone.
+    Vector2 HandPoint(float angle);
+    // Waits out the aiming time of a timed level; true once the shot may go.
+    bool AimedLongEnough();
+    // Loads an owned booster for this shot when it is worth it; true while one is being tried.
+    bool TryBooster();
 
     Runtime& rt_;
     const LevelScene& scene_;
@@ -95,6 +138,11 @@ private:
     Ref<GridCell> expectedLanding_;
     bool expecting_ = false;
     std::uint64_t shotToken_ = 0;
+    Random hand_;
+    double readySince_ = -1.0;
+    // The booster being tried for the coming shot, and the shots to wait before the next try.
+    int boosterTrying_ = 0;
+    int boosterRest_ = 0;
 };
 
 }  // namespace qv

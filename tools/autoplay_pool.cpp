@@ -11,11 +11,9 @@
 
 namespace qv {
 
-namespace {
-
 using nlohmann::json;
 
-json ToJson(const AutoplayOutcome& o) {
+json OutcomeJson(const AutoplayOutcome& o) {
     return {{"index", o.index},
             {"seed", o.seed},
             {"result", o.result},
@@ -28,12 +26,15 @@ json ToJson(const AutoplayOutcome& o) {
             {"frames", o.frames},
             {"shots", o.stats.shots},
             {"swaps", o.stats.swaps},
+            {"boostersUsed", o.stats.boostersUsed},
             {"decisions", o.stats.decisions},
             {"offAim", o.stats.offAim},
             {"outsideCone", o.stats.outsideCone},
             {"slowestMs", o.stats.slowestDecisionMs},
             {"totalMs", o.stats.totalDecisionMs}};
 }
+
+namespace {
 
 AutoplayOutcome FromJson(const json& j) {
     AutoplayOutcome o;
@@ -49,6 +50,7 @@ AutoplayOutcome FromJson(const json& j) {
     o.frames = j.at("frames");
     o.stats.shots = j.at("shots");
     o.stats.swaps = j.at("swaps");
+    o.stats.boostersUsed = j.at("boostersUsed");
     o.stats.decisions = j.at("decisions");
     o.stats.offAim = j.at("offAim");
     o.stats.outsideCone = j.at("outsideCone");
@@ -103,8 +105,9 @@ std::vector<AutoplayOutcome> AutoplayMany(const std::shared_ptr<GameConstructSet
             const pid_t pid = fork();
             if (pid == 0) {
                 close(fds[0]);
-                WriteAll(fds[1],
-                         ToJson(AutoplayLevel(levels, jobs[next].index, jobs[next].seed, settings)).dump());
+                WriteAll(
+                    fds[1],
+                    OutcomeJson(AutoplayLevel(levels, jobs[next].index, jobs[next].seed, settings)).dump());
                 _exit(0);
             }
             close(fds[1]);

@@ -4,6 +4,7 @@
 // `workers` at once; each outcome comes back as one JSON line through a pipe.
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "tools/autoplay_run.h"
@@ -19,6 +20,9 @@ struct AutoplayJob {
 std::vector<AutoplayOutcome> AutoplayMany(const std::shared_ptr<GameConstructSet>& levels,
                                           const std::vector<AutoplayJob>& jobs, int workers,
                                           const AutoplayRunSettings& settings = {});
+
+// One outcome as the JSON line a child sends back (and `autoplay --json` prints).
+nlohmann::json OutcomeJson(const AutoplayOutcome& o);
 
 // Every core the machine reports, at least one.
 int AllCores();

@@ -48,7 +48,10 @@ AutoplayOutcome AutoplayLevel(const std::shared_ptr<GameConstructSet>& levels, i
         LevelScene scene = BuildLevelScene(rt, config);
         bool stuck = false;
         {
-            AutoPlayer player(rt, scene, settings.player);
+            AutoPlayerSettings hand = settings.player;
+            // The hand's own stream, apart from the game's, differs from run to run as well.
+            hand.handSeed = 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(seed) * 0x100000001B3ull);
+            AutoPlayer player(rt, scene, hand);
             HeadlessBackend backend(settings.frameTime);
             while (out.frames < settings.maxFrames) {
                 player.Feed();

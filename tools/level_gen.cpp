@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <ostream>
+#include <set>
+#include <sstream>
 
 #include "levelplay/data/game_construct_set.h"
 #include "levelplay/data/level_check.h"
@@ -28,6 +31,10 @@ using nlohmann::json;
 constexpr int kGenerousMoves = 150;
 constexpr int kGenerousSeconds = 900;
 constexpr int kSecondsStep = 5;
+// A board is kept only when the careful player clears it this often with room to spare.
+constexpr float kClearWithRoom = 0.9f;
+// A timed level's need in seconds counts as this many moves: aiming, flight and fall of a shot.
+constexpr double kSecondsPerMove = 2.5;
 
 std::uint64_t BoardSeed(std::uint64_t seed, int number, int attempt) {
     return seed * 1000003ull + static_cast<std::uint64_t>(number) * 7919ull +
@@ -39,62 +46,73 @@ struct Work {
     int attempt = 0;
     json data;
     std::shared_ptr<LevelConstructSet> level;
-    int limit = 0;
-    float winRate = 0.0f;
-    bool measured = false;
+    bool done = false;
+    int clashes = 0;  // boards that had another level's shape
+    GeneratedLevelInfo info;
+    // The least faulty board so far, kept when no board passes every test.
+    struct Candidate {
+        double fault = 1e18;
+        int attempt = 0;
+        json data;
+        std::vector<double> needs;
+        int firstShot = 0;
+        std::string why;
+    } best;
 };
 
+// How far a measured board is from what the plan asks: 0 for a board that passes. A board won by
+// its first shot is worse than one that is too quick, and that worse than one too slow.
+double Fault(const LevelPlan& p, int won, int firstShot, int runs, double median) {
+    if (won == 0) return 1e17;
+    double fault = 0.0;
+    if (static_cast<float>(firstShot) > kTuneFirstShotWins * static_cast<float>(runs))
+        fault += 1000.0 + firstShot;
+    if (won < kClearWithRoom * static_cast<float>(runs))
+        fault += 100.0 * (kClearWithRoom - static_cast<double>(won) / runs);
+    const double scale = p.timed ? kSecondsPerMove : 1.0;
+    if (median < p.minNeed * scale) fault += 10.0 * (p.minNeed - median / scale);
+    if (median > p.maxNeed * scale) fault += median / scale - p.maxNeed;
+    return fault;
+}
+
 int RoundLimit(bool timed, double value) {
-    if (!timed) return std::max(1, static_cast<int>(std::ceil(value)));
-    return std::max(kSecondsStep, static_cast<int>(std::ceil(value / kSecondsStep)) * kSecondsStep);
+    if (!timed) return std::max(1, static_cast<int>(std::ceil(value - 1e-9)));
+    return std::max(kSecondsStep, static_cast<int>(std::ceil(value / kSecondsStep - 1e-9)) * kSecondsStep);
 }
 
-// The band the tuning aims at: one run inside the plan's band where it is wide enough, so that a
-// small change of the game's random draws does not push the level straight out of it.
-std::pair<float, float> InnerBand(const LevelPlan& p, int runs) {
-    const float margin = std::max(0.06f, 1.0f / static_cast<float>(runs));
-    float lo = p.minWinRate + margin, hi = p.maxWinRate >= 1.0f ? 1.0f : p.maxWinRate - margin;
-    if (lo > hi) return {p.minWinRate, p.maxWinRate};
-    return {lo, hi};
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    if (v.empty()) return 0;
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2.0;
 }
 
-// The auto-player's choices never depend on the moves or seconds left, so a run with a smaller
+// The careful player's choices never depend on the moves or seconds left, so a run with a smaller
 // limit plays the very same game until the limit runs out: it is won exactly when its measured
-// need fits. From the needs of the generous runs (losses as infinite) the limit follows directly:
-// the plan's slack over the need of a slower game, unless that wins too often or too rarely, and
-// then the middle of the widest range of limits that wins as often as the band asks.
-int LimitFromNeeds(const LevelPlan& p, std::vector<double> needs, double need, int runs) {
-    std::sort(needs.begin(), needs.end());
-    const int generous = RoundLimit(p.timed, need * p.slack);
-    auto wins = [&](double limit) {
-        return static_cast<int>(std::upper_bound(needs.begin(), needs.end(), limit) - needs.begin());
-    };
-    auto widest = [&](float lo, float hi) {
-        auto fits = [&](int w) {
-            const float rate = static_cast<float>(w) / static_cast<float>(runs);
-            return rate >= lo - 1e-6f && rate <= hi + 1e-6f;
-        };
-        if (fits(wins(generous))) return generous;
-        int best = -1, bestWidth = -1;
-        for (int c = 1; c <= static_cast<int>(needs.size()); ++c) {
-            if (!fits(c) || !std::isfinite(needs[static_cast<std::size_t>(c - 1)])) continue;
-            const double from = needs[static_cast<std::size_t>(c - 1)];
-            const double to = c < static_cast<int>(needs.size()) ? needs[static_cast<std::size_t>(c)] - 1
-                                                                 : from + std::max(1.0, from * 0.1);
-            if (to < from) continue;
-            const int width = static_cast<int>(to - from);
-            if (width > bestWidth) {
-                bestWidth = width;
-                best = static_cast<int>(std::floor((from + to) / 2.0));
-            }
+// need fits. So every margin of the ladder can be judged from the generous runs alone.
+void FitLimit(Work& w, const std::vector<double>& needs, int runs) {
+    std::vector<double> won;
+    for (double n : needs)
+        if (std::isfinite(n)) won.push_back(n);
+    const double median = Median(won);
+    const float centre = (w.plan.minWinRate + w.plan.maxWinRate) / 2.0f;
+    float bestScore = std::numeric_limits<float>::infinity();
+    for (float m : kMarginLadder) {
+        const int limit = RoundLimit(w.plan.timed, median * (1.0 + m));
+        const auto wins = std::count_if(needs.begin(), needs.end(), [&](double n) { return n <= limit; });
+        const float rate = static_cast<float>(wins) / static_cast<float>(runs);
+        const bool inside = rate >= w.plan.minWinRate - 1e-6f && rate <= w.plan.maxWinRate + 1e-6f;
+        // Inside the band beats outside; nearer the middle beats further; the smaller margin wins ties.
+        const float score = std::fabs(rate - centre) + (inside ? 0.0f : 10.0f);
+        if (score < bestScore - 1e-6f) {
+            bestScore = score;
+            w.info.limit = limit;
+            w.info.margin = m;
+            w.info.winRate = rate;
+            w.info.inBand = inside;
         }
-        return best;
-    };
-    auto [lo, hi] = InnerBand(p, runs);
-    int best = widest(lo, hi);
-    // Runs that need the same number of moves win or lose together; then the plan's own band.
-    if (best <= 0) best = widest(p.minWinRate, p.maxWinRate);
-    return best > 0 ? best : generous;
+    }
+    w.info.medianNeed = median;
 }
 
 // Parses the level as the game would; empty message when it loads and is playable.
@@ -117,17 +135,19 @@ std::shared_ptr<GameConstructSet> ListOf(const std::vector<Work>& work,
     return set;
 }
 
-// Runs the levels picked by `which` with seeds 1..K; outcomes per level in seed order.
+// Runs the levels picked by `which` on the tuning seeds; outcomes per level in seed order.
 std::vector<std::vector<AutoplayOutcome>> Measure(const std::vector<Work>& work,
                                                   const std::vector<std::size_t>& which,
                                                   const std::shared_ptr<GameObjectsSet>& catalog,
                                                   const LevelGenSettings& s) {
     std::vector<AutoplayJob> jobs;
     for (std::size_t i : which)
-        for (int k = 1; k <= s.measureSeeds; ++k)
-            jobs.push_back({static_cast<int>(i), static_cast<unsigned>(k)});
+        for (int k = 0; k < s.measureSeeds; ++k)
+            jobs.push_back({static_cast<int>(i), static_cast<unsigned>(kTuneSeedFirst + k)});
+    AutoplayRunSettings run;
+    run.player.skill = CarefulPlayer();
     std::vector<AutoplayOutcome> runs =
-        AutoplayMany(ListOf(work, catalog), jobs, s.workers > 0 ? s.workers : AllCores());
+        AutoplayMany(ListOf(work, catalog), jobs, s.workers > 0 ? s.workers : AllCores(), run);
     std::vector<std::vector<AutoplayOutcome>> out(which.size());
     for (std::size_t j = 0; j < runs.size(); ++j)
         out[j / static_cast<std::size_t>(s.measureSeeds)].push_back(runs[j]);
@@ -173,7 +193,30 @@ bool CheckCanWrite(const std::filesystem::path& list, std::string& error) {
     return true;
 }
 
+std::string LevelFileName(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level_%03d.json", number);
+    return name;
+}
+
+bool Wanted(const LevelGenSettings& s, int number) {
+    return s.only.empty() || std::find(s.only.begin(), s.only.end(), number) != s.only.end();
+}
+
 }  // namespace
+
+std::string ShapeKey(const std::string& levelJson) {
+    json j = json::parse(levelJson, nullptr, false);
+    if (j.is_discarded() || !j.contains("cells")) return {};
+    std::set<std::pair<int, int>> cells;
+    for (const json& c : j["cells"])
+        if (c.contains("gridObjects") && !c["gridObjects"].empty())
+            cells.insert({c.value("row", 0), c.value("column", 0)});
+    std::ostringstream key;
+    key << j.value("horSize", 0) << ':';
+    for (auto [r, c] : cells) key << r << ',' << c << ';';
+    return key.str();
+}
 
 bool GenerateLevels(const std::shared_ptr<GameObjectsSet>& catalog, const LevelGenSettings& s,
                     const std::string& listPath, std::ostream& log, std::vector<GeneratedLevelInfo>& info,
@@ -181,24 +224,52 @@ bool GenerateLevels(const std::shared_ptr<GameObjectsSet>& catalog, const LevelG
     if (!CheckCanWrite(listPath, error)) return false;
     std::vector<LevelPlan> plan = MakeLevelPlan();
     plan.resize(static_cast<std::size_t>(std::clamp(s.firstLevels, 1, kPlannedLevels)));
+    const std::filesystem::path list(listPath);
+    const std::filesystem::path dir = list.parent_path() / "levels";
     std::vector<Work> work(plan.size());
-    for (std::size_t i = 0; i < plan.size(); ++i) work[i].plan = plan[i];
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        Work& w = work[i];
+        w.plan = plan[i];
+        w.info.number = w.plan.number;
+        w.info.timed = w.plan.timed;
+        if (Wanted(s, w.plan.number)) continue;
+        // Kept as it is: read back from its file.
+        std::ifstream f(dir / LevelFileName(w.plan.number), std::ios::binary);
+        std::stringstream text;
+        text << f.rdbuf();
+        w.data = json::parse(text.str(), nullptr, false);
+        if (!f || w.data.is_discarded() || !Load(w, *catalog).empty()) {
+            error = (dir / LevelFileName(w.plan.number)).string() + ": cannot keep it (missing or broken)";
+            return false;
+        }
+        w.done = true;
+    }
 
-    // 1. Boards, measured with a generous limit; the ones the auto-player cannot clear are redone.
-    std::vector<std::size_t> pending(plan.size());
-    for (std::size_t i = 0; i < pending.size(); ++i) pending[i] = i;
+    std::vector<std::size_t> pending;
+    for (std::size_t i = 0; i < work.size(); ++i)
+        if (!work[i].done) pending.push_back(i);
     while (!pending.empty()) {
+        // Boards in level order, each with a shape no other level has.
         for (std::size_t i : pending) {
             Work& w = work[i];
             for (;; ++w.attempt) {
-                if (w.attempt >= s.boardAttempts * 3) {
+                if (w.attempt >= s.boardAttempts * 4) {
                     error = "level " + std::to_string(w.plan.number) + ": no playable board in " +
                             std::to_string(w.attempt) + " tries";
                     return false;
                 }
-                w.data = MakeLevelBoard(w.plan, BoardSeed(s.seed, w.plan.number, w.attempt),
-                                        w.plan.timed ? kGenerousSeconds : kGenerousMoves);
+                w.data =
+                    MakeLevelBoard(w.plan, BoardSeed(w.plan.seed ? w.plan.seed : s.seed, w.plan.number, w.attempt),
+                                   w.plan.timed ? kGenerousSeconds : kGenerousMoves, (w.clashes + 1) / 2);
                 std::string fault = Load(w, *catalog);
+                if (fault.empty()) {
+                    const std::string key = ShapeKey(w.data.dump());
+                    for (const Work& other : work)
+                        if (&other != &w && other.level && other.plan.number < w.plan.number &&
+                            ShapeKey(other.data.dump()) == key)
+                            fault = "the same shape as level " + std::to_string(other.plan.number);
+                    if (!fault.empty()) ++w.clashes;
+                }
                 if (fault.empty()) break;
                 log << "level " << w.plan.number << ": board " << w.attempt << " rejected: " << fault << '\n';
             }
@@ -207,98 +278,87 @@ bool GenerateLevels(const std::shared_ptr<GameObjectsSet>& catalog, const LevelG
         std::vector<std::size_t> again;
         for (std::size_t j = 0; j < pending.size(); ++j) {
             Work& w = work[pending[j]];
-            std::vector<double> used, needs;
+            std::vector<double> needs;
+            int won = 0, firstShot = 0;
             for (const AutoplayOutcome& o : results[j]) {
                 const double u = w.plan.timed ? kGenerousSeconds - o.timeLeft : kGenerousMoves - o.movesLeft;
-                if (o.won) used.push_back(u);
                 needs.push_back(o.won ? u : std::numeric_limits<double>::infinity());
+                won += o.won;
+                firstShot += o.won && o.stats.shots <= 1;
             }
-            const bool lastTry = w.attempt + 1 >= s.boardAttempts;
-            if (static_cast<int>(used.size()) < s.measureSeeds && !(lastTry && !used.empty())) {
-                log << "level " << w.plan.number << ": board " << w.attempt << " won " << used.size() << "/"
-                    << s.measureSeeds << " with room to spare, another board\n";
+            const int runs = static_cast<int>(results[j].size());
+            std::vector<double> wonNeeds;
+            for (double n : needs)
+                if (std::isfinite(n)) wonNeeds.push_back(n);
+            double median = Median(wonNeeds);
+            const double scale = w.plan.timed ? kSecondsPerMove : 1.0;
+            std::string why;
+            if (won < kClearWithRoom * static_cast<float>(runs)) {
+                std::map<std::string, int> ends;
+                for (const AutoplayOutcome& o : results[j]) ++ends[o.result];
+                why = "won " + std::to_string(won) + "/" + std::to_string(runs) + " with room to spare (";
+                for (const auto& [result, count] : ends) why += result + " " + std::to_string(count) + " ";
+                why.back() = ')';
+            } else if (static_cast<float>(firstShot) > kTuneFirstShotWins * static_cast<float>(runs))
+                why = "won by the first shot " + std::to_string(firstShot) + " times";
+            else if (median < w.plan.minNeed * scale || median > w.plan.maxNeed * scale)
+                why = "needs " + std::to_string(median) + (w.plan.timed ? " s" : " moves");
+            const double fault = Fault(w.plan, won, firstShot, runs, median);
+            if (fault < w.best.fault) w.best = {fault, w.attempt, w.data, needs, firstShot, why};
+            if (!why.empty() && w.attempt + 1 < s.boardAttempts) {
+                log << "level " << w.plan.number << ": board " << w.attempt << " " << why
+                    << ", another board\n";
                 ++w.attempt;
-                if (w.attempt >= s.boardAttempts * 3) {
+                again.push_back(pending[j]);
+                continue;
+            }
+            if (!why.empty()) {
+                // Out of tries: the least faulty board of them all.
+                if (w.best.fault >= 1e17) {
                     error = "level " + std::to_string(w.plan.number) +
-                            ": the auto-player clears none of its boards";
+                            ": the careful player clears none of its " + std::to_string(w.attempt + 1) +
+                            " boards";
                     return false;
                 }
-                again.push_back(pending[j]);
-                continue;
+                log << "level " << w.plan.number << ": kept board " << w.best.attempt << " of "
+                    << w.attempt + 1 << " although it " << w.best.why << '\n';
+                w.data = w.best.data;
+                needs = w.best.needs;
+                firstShot = w.best.firstShot;
+                wonNeeds.clear();
+                for (double n : needs)
+                    if (std::isfinite(n)) wonNeeds.push_back(n);
+                median = Median(wonNeeds);
             }
-            std::sort(used.begin(), used.end());
-            // The need of a slower-than-usual game: three quarters of the wins took no more.
-            const double need = used[std::min(used.size() - 1, used.size() * 3 / 4)];
-            const double minNeed = w.plan.minNeed * (w.plan.timed ? 3.0 : 1.0);
-            const double maxNeed = w.plan.maxNeed * (w.plan.timed ? 3.0 : 1.0);
-            if ((need < minNeed || need > maxNeed) && !lastTry) {
-                log << "level " << w.plan.number << ": board " << w.attempt << " needs " << need
-                    << (w.plan.timed ? " s" : " moves") << ", another board\n";
-                ++w.attempt;
-                again.push_back(pending[j]);
-                continue;
-            }
-            w.limit = LimitFromNeeds(w.plan, needs, need, s.measureSeeds);
-            SetLevelLimit(w.data, w.plan.timed, w.limit);
+            FitLimit(w, needs, runs);
+            w.info.attempts = w.attempt + 1;
+            w.info.firstShotRate = static_cast<float>(firstShot) / static_cast<float>(std::max(1, runs));
+            SetLevelLimit(w.data, w.plan.timed, w.info.limit);
             Load(w, *catalog);
-            log << "level " << w.plan.number << ": board " << w.attempt << " needs " << need
-                << (w.plan.timed ? " s" : " moves") << ", limit " << w.limit << '\n';
+            w.done = true;
+            log << "level " << w.plan.number << ": board " << w.attempt << " median need " << median
+                << (w.plan.timed ? " s" : " moves") << ", margin " << w.info.margin << ", limit "
+                << w.info.limit << ", tuning win rate " << w.info.winRate
+                << (w.info.inBand ? "" : " (outside the band)") << '\n';
+            // Written at once, so that a run cut short keeps what it has made (--only carries on).
+            std::error_code made;
+            std::filesystem::create_directories(dir, made);
+            if (!WriteText(dir / LevelFileName(w.plan.number), LevelText(w.data), error)) return false;
         }
         pending = std::move(again);
     }
 
-    // 2. The limits, nudged until each win rate lies in its band.
-    std::vector<std::size_t> tune(plan.size());
-    for (std::size_t i = 0; i < tune.size(); ++i) tune[i] = i;
-    for (int round = 0; round < s.tuneRounds && !tune.empty(); ++round) {
-        auto results = Measure(work, tune, catalog, s);
-        std::vector<std::size_t> again;
-        for (std::size_t j = 0; j < tune.size(); ++j) {
-            Work& w = work[tune[j]];
-            int wins = 0;
-            for (const AutoplayOutcome& o : results[j]) wins += o.won ? 1 : 0;
-            w.winRate = static_cast<float>(wins) / static_cast<float>(s.measureSeeds);
-            w.measured = true;
-            const float lo = w.plan.minWinRate, hi = w.plan.maxWinRate;
-            const bool low = w.winRate < lo - 1e-6f;
-            const bool high = w.winRate > hi + 1e-6f;
-            if (!low && !high) continue;
-            const int step = w.plan.timed ? kSecondsStep : 1;
-            const int before = w.limit;
-            w.limit = low ? std::max(w.limit + step, RoundLimit(w.plan.timed, w.limit * 1.12))
-                          : std::max(step, std::min(w.limit - step, RoundLimit(w.plan.timed, w.limit * 0.9)));
-            SetLevelLimit(w.data, w.plan.timed, w.limit);
-            Load(w, *catalog);
-            log << "level " << w.plan.number << ": won " << wins << "/" << s.measureSeeds << ", limit "
-                << before << " -> " << w.limit << '\n';
-            again.push_back(tune[j]);
-        }
-        tune = std::move(again);
-    }
-    if (!tune.empty()) {
-        // The last nudge has not been measured yet.
-        auto results = Measure(work, tune, catalog, s);
-        for (std::size_t j = 0; j < tune.size(); ++j) {
-            int wins = 0;
-            for (const AutoplayOutcome& o : results[j]) wins += o.won ? 1 : 0;
-            work[tune[j]].winRate = static_cast<float>(wins) / static_cast<float>(s.measureSeeds);
-        }
-    }
-
-    // 3. The files.
-    const std::filesystem::path list(listPath);
-    const std::filesystem::path dir = list.parent_path() / "levels";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     json names = json::array();
     info.clear();
     for (const Work& w : work) {
-        char name[32];
-        std::snprintf(name, sizeof name, "level_%03d.json", w.plan.number);
-        if (!WriteText(dir / name, LevelText(w.data), error)) return false;
+        const std::string name = LevelFileName(w.plan.number);
+        if (Wanted(s, w.plan.number)) {
+            if (!WriteText(dir / name, LevelText(w.data), error)) return false;
+            info.push_back(w.info);
+        }
         names.push_back(std::string("levels/") + name);
-        const bool inBand = w.winRate >= w.plan.minWinRate - 1e-6f && w.winRate <= w.plan.maxWinRate + 1e-6f;
-        info.push_back({w.plan.number, w.attempt + 1, w.plan.timed, w.limit, w.winRate, inBand});
     }
     std::string text = "{\n  \"levels\": [\n";
     for (std::size_t i = 0; i < names.size(); ++i)

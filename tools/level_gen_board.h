@@ -1,7 +1,7 @@
 #pragma once
-// One level's board from its plan entry: the shape, the colours in clusters, the special bubbles,
-// the overlays and the mission, as the level file's JSON. Deterministic from the seed. The limit
-// (moves or seconds) is left to the generator, which measures the board first.
+// One level's file from its plan entry: the designed board (level_design.h) with the level's
+// colours, the mission and the limit, as the level file's JSON. Deterministic from the seed. The
+// limit (moves or seconds) is left to the generator, which measures the board first.
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -9,8 +9,6 @@
 #include "tools/level_gen_plan.h"
 
 namespace qv {
-
-inline constexpr int kGenHorSize = 11;
 
 // Catalog ids the generator places (content/catalog.json).
 namespace gen_ids {
@@ -23,8 +21,13 @@ inline constexpr int kCollectTarget = 400000, kPopAllTarget = 400001, kTopRowTar
                      kRaiseTarget = 400003;
 }  // namespace gen_ids
 
-// The level with `limit` moves (or seconds on a timed level).
-nlohmann::json MakeLevelBoard(const LevelPlan& plan, std::uint64_t seed, int limit);
+// Empty rows under the board: room for the shots to come, and for the climber to start from.
+inline constexpr int kRoomBelow = 4;
+inline constexpr int kClimberRoomBelow = 3;
+
+// The level with `limit` moves (or seconds on a timed level). A `variation` above 0 tears the
+// board's lower edge that deep (Design::ragged), for a shape no other level has.
+nlohmann::json MakeLevelBoard(const LevelPlan& plan, std::uint64_t seed, int limit, int variation = 0);
 
 // The same level with another limit.
 void SetLevelLimit(nlohmann::json& level, bool timed, int limit);

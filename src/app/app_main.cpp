@@ -11,6 +11,7 @@
 #include "app/game_session.h"
 #include "app/icon_command.h"
 #include "app/level_gen_command.h"
+#include "app/level_sheet_command.h"
 #include "app/services_session.h"
 #include "app/sim/sim_command.h"
 #include "app/validate_command.h"
@@ -31,10 +32,17 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"validate", "validate [--catalog FILE] FILE...", RunValidateCommand},
         {"icon", "icon FILE.png [--size N]", RunIconCommand},
-        {"autoplay", "autoplay --level N|A-B|all|FILE.json [--seeds K] [--jobs N] [--check-plan] [--markdown] [--json]",
+        {"autoplay",
+         "autoplay --level N|A-B|all|FILE.json [--seeds K|A-B] [--skill careful|casual|exact] [--jobs N]\n"
+         "                     [--check-plan] [--markdown] [--json]",
          RunAutoplayCommand},
-        {"level-gen", "level-gen --seed N --out FILE.json [--seeds K] [--jobs N] [--first N] [--quiet]",
+        {"level-gen",
+         "level-gen --seed N --out FILE.json [--seeds K] [--jobs N] [--first N] [--only LIST] [--sketch] "
+         "[--quiet]",
          RunLevelGenCommand},
+        {"level-sheet",
+         "level-sheet --out FILE.png [--levels FILE] [--first N] [--count N] [--columns N] [--tile PX]",
+         RunLevelSheetCommand},
         {"sim",
          "sim --level N|FILE.json [--index K] [--catalog FILE.json] [--seed N] [--script FILE.json]\n"
          "                     [--data-dir DIR] [--frame-time 0.0285] [--max-frames N] [--clock STAMP]",

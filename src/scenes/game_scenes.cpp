@@ -26,6 +26,8 @@
 #include "presentation/sound/settings_window.h"
 #include "presentation/sound/sound_master.h"
 #include "presentation/sound/sound_master_setup.h"
+#include "presentation/tutorial/tutorial_popups.h"
+#include "presentation/tutorial/tutorial_topics.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/booster_shop_window.h"
 #include "presentation/windows/level_windows_setup.h"
@@ -110,7 +112,8 @@ std::function<void(int)> LevelSceneLoad(Runtime& rt, std::shared_ptr<GameConstru
 }
 
 // The mission, victory, failure and almost-lost windows through the popup controller.
-void InstallWindows(Runtime& rt, LevelScene& scene, const std::shared_ptr<GameConstructSet>& levels) {
+void InstallWindows(Runtime& rt, LevelScene& scene, const std::shared_ptr<GameConstructSet>& levels,
+                    const GameScenesOptions& options) {
     LevelWindowsSettings settings;
     settings.player = scene.player;
     settings.winController = scene.winController;
@@ -127,6 +130,15 @@ void InstallWindows(Runtime& rt, LevelScene& scene, const std::shared_ptr<GameCo
     };
     LevelWindows windows = InstallLevelWindows(rt, settings);
     scene.board->popups = windows.popups;
+    // What this level is the first to show gets its card once the mission window is closed.
+    if (options.showTutorials && levels && levels->gOSet) {
+        std::vector<std::string> topics;
+        if (auto level = levels->GetLevelConstructSet(MatchPlayer::CurrentLevel()))
+            topics = LevelTopics(*level, *levels->gOSet, MatchPlayer::CurrentLevel());
+        auto* cards = scene.board->gameObject().AddComponent<TutorialCards>();
+        cards->Wrap(windows.popups, std::move(topics), windows.missionWindow.name);
+        scene.board->popups = cards->Popups();
+    }
     scene.board->missionWindow = windows.missionWindow;
     scene.board->almostPU = windows.almostPU;
     // The booster shop opens through the same window controller.
@@ -141,7 +153,7 @@ void BuildLevel(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels, co
     gActiveLevel = BuildLevelScene(rt, config);
     gHaveLevel = true;
     AddLevelPresentation(rt, gActiveLevel, options);
-    InstallWindows(rt, gActiveLevel, levels);
+    InstallWindows(rt, gActiveLevel, levels, options);
 }
 
 // What a level shows first: its background (a large picture) and then the catalog's bubbles,

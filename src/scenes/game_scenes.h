@@ -31,6 +31,8 @@ struct GameScenesOptions {
     std::function<void(bool)> onSymbolsChanged;
     // The scene the program opens with: the title screen, or a level straight away.
     int firstScene = SceneIndex::Start;
+    // The tutorial cards that explain a new thing the first time a level shows it.
+    bool showTutorials = true;
 };
 
 void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels, GameScenesOptions options = {});

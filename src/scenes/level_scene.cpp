@@ -5,6 +5,7 @@
 #include "levelplay/board/level_context.h"
 #include "levelplay/board/touch_pad_state.h"
 #include "levelplay/data/game_construct_set.h"
+#include "levelplay/data/level_construct_set.h"
 #include "levelplay/objects/grid_object.h"
 #include "levelplay/result/win_controller.h"
 #include "platform/camera.h"
@@ -18,6 +19,8 @@
 #include "progression/profile/match_player.h"
 #include "scenes/scene_parts.h"
 #include "shooting/boosters/booster_setup.h"
+#include "shooting/character/game_character.h"
+#include "shooting/character/level_owls.h"
 #include "shooting/launcher/bubbles_shooter.h"
 #include "shooting/launcher/level_walls.h"
 #include "shooting/pathfinding/raise_object_setup.h"
@@ -111,6 +114,14 @@ LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     scene.shooter->decorateFlyingBall = [](GameObject& ball) {
         if (!ball.GetComponent<SpriteTrail>()) ball.AddComponent<SpriteTrail>();
     };
+    // The level says where new colours come from: on some, only colours still on the board.
+    if (config.levels) {
+        if (auto level = config.levels->GetLevelConstructSet(MatchPlayer::CurrentLevel()))
+            scene.shooter->getShootBubbleMode =
+                level->getShootBubbleMode == NewBubbleColours::FromCurrentBoard
+                    ? GetShootBubbleMode::FromCurrentBoard
+                    : GetShootBubbleMode::FromBoardAtStart;
+    }
     Ref<WinController> win(scene.winController);
     scene.shooter->ShootEvent.Add([win] {
         if (win) win->ShootEventHandler();
@@ -149,17 +160,21 @@ LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     // Boosters follow the launcher, and the level character stands beside it.
     BoostersSetupConfig boosters;
     boosters.popups = &services->popups;
-    // Two owls to choose from in the mission window: the brown one's heavy ball from the start,
-    // the snowy one's blast ball from level 3.
+    // Two owls to choose from in the mission window, each arriving on a level of its own: the
+    // brown one's heavy ball first, the snowy one's blast ball later.
+    boosters.characters.front().availableLevel = kOwlFromLevel;
     CharacterSettings snowy;
     snowy.name = "Snowy";
     snowy.picture = "character_snowy";
     snowy.ballBehaviour = "BlastBallFunc";
     snowy.ballName = "Blast ball";
-    snowy.availableLevel = 2;
+    snowy.availableLevel = kSnowyOwlFromLevel;
     boosters.characters.push_back(snowy);
     if (!boosters.catalog && scene.player) boosters.catalog = scene.player->GoSet();
-    InstallBoostersAndCharacter(rt, scene.shooter, boosters);
+    BoostersAndCharacter made = InstallBoostersAndCharacter(rt, scene.shooter, boosters);
+    // An owl that has not arrived yet is not shown beside the launcher either.
+    for (GameCharacter* c : made.characters)
+        if (c && !c->Available()) c->gameObject().SetActive(false);
     return scene;
 }
 

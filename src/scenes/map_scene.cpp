@@ -32,6 +32,7 @@
 #include "progression/map/biome.h"
 #include "progression/map/level_button.h"
 #include "progression/map/map_controller.h"
+#include "progression/map/map_sections.h"
 #include "progression/map/next_level_button.h"
 #include "progression/map/scene_curve.h"
 #include "progression/map/start_map_gui_controller.h"
@@ -103,6 +104,26 @@ std::string SectionPicture(int section) {
     return "map_section_" + std::to_string(section % art::kMapSections);
 }
 
+// The land's name where its road begins, left of the road's first bend.
+void AddSectionSign(Runtime& rt, GameObject& section, int index) {
+    RectTransform& sign = CreateUIElement(rt, "SectionSign" + std::to_string(index + 1), section, {230, 54},
+                                          {-140.0f, -kSectionHeight * 0.5f + 64.0f});
+    auto* plate = sign.gameObject().AddComponent<UIImage>();
+    plate->sprite = LookupSprite("panel");
+    plate->type = ImageType::Sliced;
+    plate->border = {32, 32, 32, 32};
+    plate->borderScale = 0.4f;
+    plate->color = Color{0.16f, 0.21f, 0.50f, 0.85f};
+    plate->raycastTarget = false;
+    auto* name =
+        CreateUIElement(rt, "Name", sign.gameObject(), {220, 50}).gameObject().AddComponent<UIText>();
+    name->text = MapSectionName(index);
+    name->fontSize = 26.0f;
+    name->bold = true;
+    name->shadow = true;
+    name->color = Color::White();
+}
+
 // The sections from the top of the map down: the last one made holds the first levels.
 void BuildSections(Runtime& rt, GameObject& content, int levelCount) {
     const int sections = SectionCount(levelCount);
@@ -123,6 +144,7 @@ void BuildSections(Runtime& rt, GameObject& content, int levelCount) {
         for (Vector2 h : art::MapRoadHandles()) {
             curve->handles.push_back({(h.x - 0.5f) * kSectionWidth, (h.y - 0.5f) * kSectionHeight});
         }
+        AddSectionSign(rt, go, s);
         auto* biome = go.AddComponent<Biome>();
         biome->levelButtonTemplate = buttonTemplate;
         biome->count = std::clamp(levelCount - s * kLevelsPerMapSection, 0, kLevelsPerMapSection);

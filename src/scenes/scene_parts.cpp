@@ -16,6 +16,8 @@
 #include "presentation/shell/scene_loader.h"
 #include "presentation/sound/settings_window.h"
 #include "presentation/sound/sound_master_setup.h"
+#include "presentation/tutorial/tutorial_card_window.h"
+#include "presentation/tutorial/tutorial_progress.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/ui/ui_touch_bridge.h"
 #include "presentation/windows/level_window_context.h"
@@ -115,6 +117,14 @@ void AddSettingsButton(Runtime& rt, Canvas& canvas, const GameScenesOptions& opt
     auto open = std::make_shared<Ref<GameObject>>();
     SettingsWindowSettings settings;
     settings.onSymbolsChanged = options.onSymbolsChanged;
+    // The tutorial cards seen so far, leafed through on their own window.
+    settings.onTips = [runtime] {
+        TutorialCardSettings cards;
+        cards.topics = SeenTutorials();
+        cards.browsing = true;
+        if (cards.topics.empty()) cards.topics = {"pop_all"};
+        OpenTutorialCards(*runtime, cards);
+    };
     button->onClick.Add([runtime, open, settings] {
         if (*open) return;
         *open = MakeSettingsWindow(*runtime, settings).Instantiate(nullptr);

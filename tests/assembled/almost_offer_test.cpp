@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "levelplay/data/game_construct_set.h"
+#include "levelplay/data/level_construct_set.h"
 #include "levelplay/result/win_controller.h"
 #include "presentation/popups/pop_ups_controller.h"
 #include "scenes/game_scenes.h"
@@ -14,11 +16,14 @@ namespace {
 using AlmostOffer = AssembledGame;
 
 TEST_F(AlmostOffer, SaysWhatItGives) {
+    // The first level against the clock of the shipped list.
+    int timedLevel = 1;
+    while (levels->GetLevelConstructSet(timedLevel - 1)->LevelMission().TimeConstrain() <= 0) ++timedLevel;
     struct Case {
         int level;
         bool timed;
         std::string offer;
-    } cases[] = {{1, false, "+5 moves to finish it"}, {25, true, "+30 seconds to finish it"}};
+    } cases[] = {{1, false, "+5 moves to finish it"}, {timedLevel, true, "+30 seconds to finish it"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         PassLevels(c.level - 1);

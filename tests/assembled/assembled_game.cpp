@@ -20,6 +20,7 @@
 #include "presentation/popups/pop_ups_controller.h"
 #include "presentation/services/show_interstitial_ad.h"
 #include "presentation/ui/keyboard_shortcut.h"
+#include "presentation/tutorial/tutorial_topics.h"
 #include "progression/profile/profile_keys.h"
 #include "scenes/game_scenes.h"
 
@@ -93,6 +94,8 @@ void AssembledGame::StartAt(int scene) {
     rt_->Rng().Seed(1234);
     rt_->Clock().Set(TestMorning());
     rt_->SetPrefs(OpenPrefsStore(dataDir_.string()));
+    if (!tutorialCards_)
+        for (const TutorialTopic& t : TutorialTopics()) rt_->Prefs().SetInt("tutorial_seen_" + t.id, 1);
     for (const auto& [key, value] : intPrefs_) rt_->Prefs().SetInt(key, value);
     for (const auto& [key, value] : textPrefs_) rt_->Prefs().SetString(key, value);
     if (!sounds_) sounds_ = std::make_unique<SoundLibrary>();
@@ -113,6 +116,7 @@ void AssembledGame::Restart(bool keepSaves) {
     audio_.reset();
     intPrefs_.clear();
     textPrefs_.clear();
+    tutorialCards_ = false;
     if (keepSaves) return;
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);

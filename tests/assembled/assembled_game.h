@@ -49,6 +49,9 @@ protected:
     void SetPref(const std::string& key, const std::string& value);
     // A profile that has passed levels 1 .. count with these stars (3 each when empty).
     void PassLevels(int count, int stars = 3);
+    // The tutorial cards come up as for a new player. Without this call the player has seen them
+    // all, so that a test of something else goes from Play straight into the level.
+    void ShowTutorialCards() { tutorialCards_ = true; }
 
     // --- the game ---
     // Builds the game as the program does and opens that scene (SceneIndex::...).
@@ -132,6 +135,7 @@ private:
     std::unique_ptr<hudtest::RecordingAudio> audio_;
     std::unique_ptr<Runtime> rt_;
     std::unique_ptr<GameAssembly> assembly_;
+    bool tutorialCards_ = false;
     std::map<std::string, int> intPrefs_;
     std::map<std::string, std::string> textPrefs_;
     std::shared_ptr<std::set<std::string>> requested_ = std::make_shared<std::set<std::string>>();

@@ -10,6 +10,7 @@
 #include "presentation/popups/pop_ups_controller.h"
 #include "scenes/game_scenes.h"
 #include "shooting/character/charge_gauge_fill.h"
+#include "shooting/character/level_owls.h"
 
 namespace qv::assembled {
 namespace {
@@ -24,7 +25,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Window("mission") && Window("mission")->IsVisible(); }));
     }
     std::string MissionPicture() {
-        UIImage* image = Find("MissionWindow/Character")->GetComponent<UIImage>();
+        GameObject* character = Find("MissionWindow/Character");
+        UIImage* image = character ? character->GetComponent<UIImage>() : nullptr;
         return image && image->sprite ? image->sprite->name : std::string();
     }
     // The characters standing by the launcher.
@@ -60,15 +62,17 @@ TEST_P(ChosenCharacter, TheOwlShownInTheMissionWindowIsTheOneByTheLauncher) {
     EXPECT_EQ(Standing(), c.standing);
 }
 
-// The snowy owl joins from level 3; before, only the brown one is offered and stands there.
+// Each owl arrives on a level of its own: none before the brown one's, then only the brown one
+// until the snowy owl joins.
 INSTANTIATE_TEST_SUITE_P(Levels, ChosenCharacter,
-                         testing::Values(ChosenOwl{0, false, "character_owl", "Owl"},
-                                         ChosenOwl{1, false, "character_owl", "Owl"},
-                                         ChosenOwl{4, false, "character_owl", "Owl"},
-                                         ChosenOwl{4, true, "character_snowy", "Snowy"}));
+                         testing::Values(ChosenOwl{0, false, "", ""},
+                                         ChosenOwl{kOwlFromLevel, false, "character_owl", "Owl"},
+                                         ChosenOwl{kSnowyOwlFromLevel - 1, false, "character_owl", "Owl"},
+                                         ChosenOwl{kSnowyOwlFromLevel, false, "character_owl", "Owl"},
+                                         ChosenOwl{kSnowyOwlFromLevel, true, "character_snowy", "Snowy"}));
 
 TEST_F(LevelCharacter, TheGaugeIsLabelledEmptyAtNoChargeAndTheBallArrivesWithItsName) {
-    OpenMission(0);
+    OpenMission(kOwlFromLevel);
     Play();
     EXPECT_EQ(Find("Owl/ChargeLabel")->GetComponent<TextRenderer>()->text, "Heavy ball");
     auto* gauge = Find("Owl")->GetComponent<ChargeGaugeFill>();

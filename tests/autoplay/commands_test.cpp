@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/autoplay_command.h"
 #include "app/level_gen_command.h"
+#include "app/level_sheet_command.h"
 
 namespace qv {
 namespace {
@@ -43,7 +45,10 @@ TEST(AutoplayCommand, BadArgumentsGiveOneLineAndStatusTwo) {
         {{"--level", "0"}, "not within the shipped levels (1..140)"},
         {{"--level", "141"}, "not within the shipped levels"},
         {{"--level", "9-3"}, "--level needs N, A-B, all or a level file"},
-        {{"--level", "1", "--seeds", "0"}, "--seeds must be from 1 to 1000"},
+        {{"--level", "1", "--seeds", "0"}, "--seeds needs K or A-B, at most 1000 seeds, got '0'"},
+        {{"--level", "1", "--seeds", "9-3"}, "--seeds needs K or A-B"},
+        {{"--level", "1", "--seeds", "1-1001"}, "at most 1000 seeds"},
+        {{"--level", "1", "--skill", "clumsy"}, "--skill takes careful, casual or exact"},
         {{"--level", "1", "--jobs", "0"}, "--jobs must be from 1 to 256"},
         {{"--level", "1", "--bogus"}, "unknown flag '--bogus'"},
         {{"--level", "/nonexistent/level.json"}, "/nonexistent/level.json"},
@@ -65,7 +70,9 @@ TEST(LevelGenCommand, BadArgumentsGiveOneLineAndStatusTwo) {
         {{"--out", ::testing::TempDir(), "--first", "1", "--seeds", "1"}, "is a folder, not a file"},
         {{}, "--out FILE.json is required"},
         {{"--out", "x.json", "--first", "0"}, "--first must be from 1 to 140"},
-        {{"--out", "x.json", "--seeds", "65"}, "--seeds must be from 1 to 64"},
+        {{"--out", "x.json", "--seeds", "201"}, "--seeds must be from 1 to 200"},
+        {{"--out", "x.json", "--only", "0"}, "--only needs level numbers from 1 to 140"},
+        {{"--out", "x.json", "--only", "3,x"}, "got '3,x'"},
         {{"--out", "x.json", "--catalog", "/nonexistent/catalog.json"}, "/nonexistent/catalog.json"},
     };
     for (const auto& [args, message] : cases) {
@@ -81,11 +88,42 @@ TEST(AutoplayCommand, PlaysALevelFileAndPrintsItsLine) {
       "levelMission": {"movesConstrain": 2, "gameTargetID": 400001},
       "cells": [{"row": 2, "column": 4, "gridObjects": [{"id": 10}]},
                 {"row": 2, "column": 5, "gridObjects": [{"id": 10}]}]})");
-    CommandRun r = Capture(RunAutoplayCommand,
-                           std::vector<std::string>{"--level", level, "--seeds", "3", "--jobs", "2"});
+    CommandRun r = Capture(RunAutoplayCommand, std::vector<std::string>{"--level", level, "--seeds", "3",
+                                                                        "--jobs", "2", "--skill", "exact"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("level 1: win 3/3 (100%), left 1.0 moves"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("slowest shot"), std::string::npos) << r.out;
+}
+
+TEST(LevelSheetCommand, BadArgumentsGiveOneLineAndStatusTwo) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "--out FILE.png is required"},
+        {{"--out", "x.png", "--columns", "0"}, "--columns must be from 1 to 40"},
+        {{"--out", "x.png", "--tile", "8"}, "--tile must be from 32 to 1080"},
+        {{"--out", "x.png", "--first", "141"}, "--first must be from 1 to 140"},
+        {{"--out", "x.png", "--levels", "/nonexistent/levels.json"}, "/nonexistent/levels.json"},
+    };
+    for (const auto& [args, message] : cases) {
+        CommandRun r = Capture(RunLevelSheetCommand, args);
+        EXPECT_EQ(r.status, 2) << message;
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+// Two levels played in the real scene and drawn by the renderer, off screen, into one picture.
+TEST(LevelSheetCommand, DrawsTheLevelsIntoOnePicture) {
+    const std::string out = ::testing::TempDir() + "sheet.png";
+    std::remove(out.c_str());
+    CommandRun r =
+        Capture(RunLevelSheetCommand, std::vector<std::string>{"--out", out, "--first", "3", "--count", "2",
+                                                               "--columns", "2", "--tile", "64"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("(2 levels, 140x"), std::string::npos) << r.out;
+    std::ifstream png(out, std::ios::binary);
+    std::string head(8, '\0');
+    png.read(head.data(), 8);
+    EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "shooting/boosters/booster.h"
 #include "shooting/boosters/booster_at_level.h"
 #include "shooting/boosters/booster_setup.h"
+#include "shooting/boosters/lesson_gifts.h"
 
 namespace qv {
 namespace {
@@ -203,6 +204,28 @@ TEST_F(BoosterCountTest, FreeBoostersOnLevelsFourNineAndFourteenEveryTime) {
     rt.CreateObject("scene gifts").AddComponent<BoosterAtLevel>()->Line = boosters[1];
     rt.Step(0.0f);
     EXPECT_EQ(boosters[1]->Count(), 2);
+}
+
+// The later boosters come free on their lesson levels, once per player: a replay gives none.
+TEST_F(BoosterCountTest, LessonLevelsHandOutTheirBoosterOnce) {
+    catalog.boosterObjects.push_back(Kind("Fireball", "BoosterFuncFireball"));
+    Booster::ClearAll();
+    boosters = Booster::FromCatalog(catalog);
+    auto* gifts = rt.CreateObject("lesson gifts").AddComponent<LessonGifts>();
+    gifts->boosters = boosters;
+    const int fireballLevel = kLessonGifts[0].level;
+    for (int level : {fireballLevel - 1, fireballLevel, fireballLevel}) gifts->GiveForLevel(level);
+    EXPECT_EQ(boosters[3]->Count(), 1);
+    EXPECT_EQ(boosters[0]->Count(), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("lesson_gift_" + std::to_string(fireballLevel)), 1);
+
+    const std::pair<int, std::vector<std::string>> given[] = {
+        {BoosterAtLevel::kRainbowLevel, {"Rainbow"}},
+        {BoosterAtLevel::kArmagedonLevel, {"Armageddon"}},
+        {fireballLevel, {"Fireball"}},
+        {0, {}},
+    };
+    for (const auto& [level, names] : given) EXPECT_EQ(BoostersGivenOn(level), names) << level;
 }
 
 TEST_F(BoosterCountTest, ActivatingByIdFollowsTheButtonRules) {

@@ -91,6 +91,7 @@ TEST(LevelWriter, WhatIsWrittenLoadsBackFieldForField) {
     level.SetBackGround(-2);
     level.SetDistX(0.35f);
     level.levelWinStoryPage = "story \"win\"";
+    level.getShootBubbleMode = NewBubbleColours::FromCurrentBoard;
     level.cells = {{3, 1, {{11, 0}, {100000, 2}}}, {2, 4, {{10, 1}}}, {2, 0, {{10, 0}}}};
     MissionConstruct& m = level.LevelMission();
     m.SetDescription("Free \"all\"\nof them");
@@ -108,6 +109,7 @@ TEST(LevelWriter, WhatIsWrittenLoadsBackFieldForField) {
     EXPECT_EQ(b.BackGround(), -2);
     EXPECT_FLOAT_EQ(b.DistX(), level.DistX());
     EXPECT_EQ(b.levelWinStoryPage, level.levelWinStoryPage);
+    EXPECT_EQ(b.getShootBubbleMode, NewBubbleColours::FromCurrentBoard);
     EXPECT_EQ(b.LevelMission().Description(), m.Description());
     EXPECT_EQ(b.LevelMission().TimeConstrain(), 90);
     EXPECT_EQ(b.LevelMission().GameTargetID(), 400002);

@@ -23,6 +23,12 @@ TEST(LevelLoader, ReadsTheFieldsOfAGoodLevel) {
     EXPECT_EQ(level.LevelMission().Description(), "Pop");
     EXPECT_EQ(level.LevelMission().MovesConstrain(), 10);
     EXPECT_EQ(level.LevelMission().GameTargetID(), 400001);
+    EXPECT_EQ(level.getShootBubbleMode, NewBubbleColours::FromBoardAtStart);
+    auto current = ParseLevel(Replace(test::kLevel, R"("horSize": 3,)",
+                                      R"("horSize": 3, "getShootBubbleMode": "FromCurrentBoard",)"),
+                              "l.json", *catalog);
+    ASSERT_TRUE(current.ok()) << current.error();
+    EXPECT_EQ(current.value()->getShootBubbleMode, NewBubbleColours::FromCurrentBoard);
 }
 
 TEST(LevelLoader, KeepsWhatTheGridTolerates) {
@@ -85,6 +91,9 @@ TEST(LevelLoader, RejectsABadFileWithOneMessage) {
         {"no mission", R"("levelMission")", R"("mission")", "lvl.json: mission: unknown key"},
         {"description type", R"("description": "Pop")", R"("description": null)",
          "lvl.json: levelMission.description: expected a string, got null"},
+        {"colour mode", R"("horSize": 3,)", R"("horSize": 3, "getShootBubbleMode": "FromNowhere",)",
+         "lvl.json: getShootBubbleMode: unknown mode \"FromNowhere\" (expected FromBoardAtStart or "
+         "FromCurrentBoard)"},
     };
     for (auto& c : cases) {
         std::string text = Replace(test::kLevel, c.from, c.to);

@@ -52,8 +52,17 @@ std::string MakeContent() {
     fs::remove_all(content);
     fs::create_directories(content + "/levels");
     fs::copy_file(std::string(QV_SOURCE_CONTENT) + "/catalog.json", content + "/catalog.json");
-    fs::copy_file(std::string(QV_SOURCE_CONTENT) + "/levels/level_001.json",
-                  content + "/levels/level_001.json");
+    // A full 11-wide board of five rows, so that the clicks below meet known cells.
+    std::string cells;
+    for (int row = 2; row < 7; ++row)
+        for (int column = 0; column < (row % 2 ? 10 : 11); ++column)
+            cells += std::string(cells.empty() ? "" : ",") + R"({"row": )" + std::to_string(row) +
+                     R"(, "column": )" + std::to_string(column) + R"(, "gridObjects": [{"id": )" +
+                     std::to_string(10 + (row + column / 3) % 4) + "}]}";
+    std::ofstream(content + "/levels/level_001.json")
+        << R"({"vertSize": 12, "horSize": 11, "levelMission": {"description": "Pop all the bubbles",
+              "movesConstrain": 30, "gameTargetID": 400001}, "cells": [)"
+        << cells << "]}";
     std::ofstream(content + "/levels.json") << R"({"levels": ["levels/level_001.json"]})";
     return content;
 }

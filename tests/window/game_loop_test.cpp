@@ -105,10 +105,12 @@ TEST(GameLoop, FromTheTitleThroughTheMapToAWonLevelAndBackWithProgressKept) {
     // Enter on the title opens the map, Enter there plays level 1, Enter starts it from its mission
     // window; the shot is the level script's. Once the victory window takes Enter (Next), Escape
     // leaves it for the map.
-    // A new player is first offered the day's reward on the map: Enter claims it.
+    // A new player is first offered the day's reward on the map: Enter claims it. The first level
+    // shows its tutorial card after the mission window: Enter closes that too.
     Write(Temp("ui.json"), R"([{"press": "Enter"}, {"waitObject": "DailyRewardWindow"}, {"press": "Enter"},
                                {"waitKey": "Enter"}, {"wait": 0.5}, {"screenshot": ")" + mapBefore +
-                               R"("}, {"press": "Enter"}, {"press": "Enter"}, {"waitKey": "Enter"}, {"wait": 2.5},
+                               R"("}, {"press": "Enter"}, {"press": "Enter"}, {"waitObject": "TutorialCard"}, {"press": "Enter"},
+                               {"waitKey": "Enter"}, {"wait": 2.5},
                                {"screenshot": ")" + victory + R"("}, {"press": "Escape"}, {"waitKey": "Enter"}, {"wait": 0.5},
                                {"screenshot": ")" + mapAfter + R"("}, {"wait": 0.2}, {"quit": true}])");
     Write(Temp("shot.json"), R"([{"angle": 90}])");

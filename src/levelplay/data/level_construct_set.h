@@ -7,6 +7,7 @@
 
 #include "levelplay/data/base_scriptable.h"
 #include "levelplay/data/grid_object_state.h"
+#include "levelplay/data/level_enums.h"
 #include "levelplay/data/mission_construct.h"
 
 namespace qv {
@@ -44,6 +45,8 @@ public:
     std::vector<GCellObects> cells;
     std::string levelStartStoryPage;  // construction tool only, not shown by level play
     std::string levelWinStoryPage;
+    // Where the launcher takes new colours from on this level (JSON key "getShootBubbleMode").
+    NewBubbleColours getShootBubbleMode = NewBubbleColours::FromBoardAtStart;
 
     // The mission, created (and wired to this level) when missing.
     MissionConstruct& LevelMission();

@@ -68,6 +68,8 @@ std::string LevelToJsonText(const LevelConstructSet& level, const std::string& f
     if (!level.levelStartStoryPage.empty())
         head.push_back(Field("levelStartStoryPage", level.levelStartStoryPage));
     if (!level.levelWinStoryPage.empty()) head.push_back(Field("levelWinStoryPage", level.levelWinStoryPage));
+    if (level.getShootBubbleMode == NewBubbleColours::FromCurrentBoard)
+        head.push_back(Field("getShootBubbleMode", "FromCurrentBoard"));
 
     std::string out = "{";
     for (std::size_t i = 0; i < head.size(); ++i) out += (i ? ", " : "") + head[i];

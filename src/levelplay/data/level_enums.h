@@ -13,6 +13,12 @@ enum class Match : int {
 // Kept for the data format; a level's kind follows from its mission, nothing reads this.
 enum class LevelType : int { LoopTopRowLevel = 0, TimeLevel = 1, AnchorLevel = 2, FishLevel = 3 };
 
+// Which colours the launcher draws new bubbles from on a level (its GetShootBubbleMode).
+enum class NewBubbleColours : int {
+    FromBoardAtStart = 0,  // the colours on the board when the level started
+    FromCurrentBoard = 1,  // the colours on the board when the bubble is made
+};
+
 // Construction-tool setting stored with the level list.
 enum class EditorMode : int { None = 0, TestLevel = 1, EditLevel = 2 };
 

@@ -70,7 +70,7 @@ std::shared_ptr<LevelConstructSet> ReadLevel(const Json& root, const std::string
     ExpectObject(root, "");
     CheckKeys(root, "",
               {"name", "vertSize", "horSize", "distX", "distY", "scale", "backGroundNumber", "cells",
-               "levelMission", "levelStartStoryPage", "levelWinStoryPage"});
+               "levelMission", "levelStartStoryPage", "levelWinStoryPage", "getShootBubbleMode"});
     auto level = std::make_shared<LevelConstructSet>();
     level->name = std::filesystem::path(fileName).stem().string();
     OptString(root, "", "name", level->name);
@@ -90,6 +90,16 @@ std::shared_ptr<LevelConstructSet> ReadLevel(const Json& root, const std::string
     }
     OptString(root, "", "levelStartStoryPage", level->levelStartStoryPage);
     OptString(root, "", "levelWinStoryPage", level->levelWinStoryPage);
+    if (Has(root, "getShootBubbleMode")) {
+        const std::string mode = ReadString(root.at("getShootBubbleMode"), "getShootBubbleMode");
+        if (mode == "FromBoardAtStart")
+            level->getShootBubbleMode = NewBubbleColours::FromBoardAtStart;
+        else if (mode == "FromCurrentBoard")
+            level->getShootBubbleMode = NewBubbleColours::FromCurrentBoard;
+        else
+            Fail("getShootBubbleMode",
+                 "unknown mode \"" + mode + "\" (expected FromBoardAtStart or FromCurrentBoard)");
+    }
 
     auto& cells = Require(root, "", "cells");
     ExpectArray(cells, "cells");

@@ -154,9 +154,30 @@ void WireInterstitials(Runtime& rt, GameObject& panel) {
     ads.onValueChanged.Add([](bool on) { ChooseInterstitials(on); });
 }
 
+// The tutorial cards seen so far, to read again: the settings give way to them.
+void AddTipsRow(Runtime& rt, GameObject& panel, GameObject& window, const SettingsWindowSettings& settings) {
+    if (!settings.onTips) return;
+    AddLabel(rt, panel, 6, "Tips");
+    RectTransform& r = CreateUIElement(rt, "tipsButton", panel, {140, 56}, Row(6) + Vector2{kControlX, 0});
+    r.gameObject().AddComponent<UIImage>()->sprite = LookupSprite("button_blue");
+    Button* b = r.gameObject().AddComponent<Button>();
+    r.gameObject().AddComponent<ButtonClickSound>();
+    UIText& caption = AddText(rt, r.gameObject(), "caption", "Show", {}, {140, 56}, 26.0f);
+    caption.bold = true;
+    caption.color = Color::White();
+    caption.shadow = true;
+    Runtime* runtime = &rt;
+    Ref<GameObject> windowRef = &window;
+    b->onClick.Add([runtime, windowRef, tips = settings.onTips, onClose = settings.onClose] {
+        if (GameObject* w = windowRef.Get()) runtime->Destroy(w);
+        if (onClose) onClose();
+        tips();
+    });
+}
+
 void AddCloseButton(Runtime& rt, GameObject& panel, GameObject& window,
                     const SettingsWindowSettings& settings) {
-    RectTransform& r = CreateUIElement(rt, "closeButton", panel, {200, 70}, Row(6) + Vector2{0, -20});
+    RectTransform& r = CreateUIElement(rt, "closeButton", panel, {200, 70}, Row(7) + Vector2{0, -20});
     r.gameObject().AddComponent<UIImage>()->sprite = LookupSprite("button");
     Button* b = r.gameObject().AddComponent<Button>();
     MarkShortcut(b, Key::Escape);
@@ -195,6 +216,7 @@ GameObject& BuildWindow(Runtime& rt, GameObject* parent, const SettingsWindowSet
     WireSound(rt, panel.gameObject(), *gui);
     WireSymbols(rt, panel.gameObject(), settings);
     WireInterstitials(rt, panel.gameObject());
+    AddTipsRow(rt, panel.gameObject(), window, settings);
     AddCloseButton(rt, panel.gameObject(), window, settings);
     // The same sounds as every other window's.
     if (SoundMaster* sound = SoundMaster::Instance()) sound->SoundPlayOpenWindow();

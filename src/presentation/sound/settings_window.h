@@ -17,13 +17,15 @@ class Runtime;
 struct SettingsWindowSettings {
     std::string title = "Settings";
     std::string symbolsKey = "qv_symbols";
-    Vector2 panelSize{440.0f, 624.0f};
+    Vector2 panelSize{440.0f, 700.0f};
     // Drawn over every other canvas when the window makes its own.
     int sortingOrder = 100;
     // The new state of the symbols switch, after it has been stored.
     std::function<void(bool)> onSymbolsChanged;
     // After the window has been destroyed by its close button.
     std::function<void()> onClose;
+    // Set: a "Tips" button closes the window and calls this (the tutorial cards seen so far).
+    std::function<void()> onTips;
 };
 
 // The stored colour-blind symbols setting (off on a fresh install).

@@ -15,6 +15,7 @@
 #include "shooting/boosters/booster.h"
 #include "shooting/boosters/booster_at_level.h"
 #include "shooting/boosters/booster_ball.h"
+#include "shooting/boosters/lesson_gifts.h"
 #include "shooting/character/charge_gauge_fill.h"
 #include "shooting/character/game_character.h"
 #include "shooting/launcher/bubbles_shooter.h"
@@ -194,6 +195,8 @@ BoostersAndCharacter InstallBoostersAndCharacter(Runtime& rt, BubblesShooter* sh
     gifts->Rainbow = FindByName(boosters, "Rainbow", "RainbowBallFunc");
     gifts->Line = FindByName(boosters, "Line", "BoosterFuncLineburst");
     gifts->Armagedon = FindByName(boosters, "Armageddon", "BoosterFuncArmageddon");
+    // The later boosters each arrive free on a lesson level of their own.
+    shooter->gameObject().AddComponent<LessonGifts>()->boosters = boosters;
 
     for (const CharacterSettings& s : config.characters)
         out.characters.push_back(MakeCharacter(rt, *shooter, s, catalog));
