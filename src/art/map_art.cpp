@@ -71,14 +71,14 @@ Road RoadInPixels(float w, float h) {
 }  // namespace
 
 const std::vector<Vector2>& MapRoadHandles() {
-    // Two full swings across the section: x = 0.5 + 0.3 sin(4 pi y), sampled densely enough that
+    // Two full swings across the section: x = 0.5 + 0.26 sin(4 pi y), sampled densely enough that
     // the length along the handles is close to the length of the curve.
     static const std::vector<Vector2> handles = [] {
         std::vector<Vector2> h;
         constexpr int kSteps = 24;
         for (int i = 0; i <= kSteps; ++i) {
             float y = static_cast<float>(i) / kSteps;
-            h.push_back({0.5f + 0.3f * std::sin(y * 4.0f * Mathf::PI), y});
+            h.push_back({0.5f + kMapRoadSwing * std::sin(y * 4.0f * Mathf::PI), y});
         }
         return h;
     }();

@@ -13,6 +13,10 @@ namespace qv::art {
 
 inline constexpr int kMapSections = 7;
 
+// How far the road swings to either side of the middle, as a share of the section's width: the
+// outer strips stay free for the map's side buttons, which the buttons on the road scroll past.
+inline constexpr float kMapRoadSwing = 0.26f;
+
 // The road through one section, bottom to top, in shares of the section (0..1 both ways). Every
 // section's road starts and ends in the middle of its edge, so stacked sections join up.
 const std::vector<Vector2>& MapRoadHandles();

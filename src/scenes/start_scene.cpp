@@ -13,6 +13,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/popups/gui_controller.h"
 #include "presentation/services/login_widgets.h"
 #include "presentation/shell/application_quit.h"
 #include "presentation/ui/keyboard_shortcut.h"
@@ -56,7 +57,7 @@ GameObject& BuildStartScene(Runtime& rt, const std::shared_ptr<GameConstructSet>
     AddMenuSceneBasics(rt, levels, options);
     auto context = std::make_shared<LevelWindowContext>();
     context->loadScene = SceneLoadFunction(rt);
-    AddMenuWindows(rt, context);
+    GuiController* gui = AddMenuWindows(rt, context);
 
     Canvas& canvas = CreateCanvas(rt, "StartCanvas", 0);
     AddBackdrop(rt, canvas, "background_0");
@@ -72,12 +73,25 @@ GameObject& BuildStartScene(Runtime& rt, const std::shared_ptr<GameConstructSet>
 
     if (ProgramCanQuit()) {
         auto* quitter = root.AddComponent<ApplicationQuit>();
-        quitter->SetEnabled(false);  // the back key quits here already; the button is the way out
+        quitter->SetEnabled(false);  // the button is the way out, and Escape presses it
         Button* quit =
             AddPictureButton(rt, root, "QuitButton", "Quit", "button_red", {180, 64}, {0.5f, 0.5f}, {0, -200});
+        MarkShortcut(quit, Key::Escape);
         Ref<ApplicationQuit> q(quitter);
-        quit->onClick.Add([q] {
-            if (q) q->Quit();
+        Ref<GuiController> g(gui);
+        // A stray Escape must not end the game: both ways out ask first.
+        quit->onClick.Add([q, g] {
+            if (!q) return;
+            if (GuiController* windows = g.Get()) {
+                windows->ShowMessageWithYesNoButton(
+                    kQuitQuestion, kQuitQuestionText,
+                    [q] {
+                        if (q) q->Quit();
+                    },
+                    [] {});
+            } else {
+                q->Quit();
+            }
         });
     }
     AddSettingsButton(rt, canvas, options, {1.0f, 0.0f}, {-46, 46});

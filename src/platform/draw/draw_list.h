@@ -82,6 +82,9 @@ struct DrawCommand {
     // Text: the characters live as long as the frame.
     std::string_view text;
     int textSize = 0;  // pixels
+    // Text of an interface element: the component it was laid out from, so checks can hold each
+    // line against the element's box. Lives as long as the frame; never compared.
+    const void* source = nullptr;
     // Fan
     std::uint32_t first = 0;
     std::uint32_t count = 0;

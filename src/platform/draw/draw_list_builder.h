@@ -61,9 +61,14 @@ private:
         std::shared_ptr<bool> alive;
         std::string text;
         int pixelSize = 0;
+        // Texts that shrink to fit: the smallest size allowed (0: none) and the box's height.
+        int minPixelSize = 0;
+        int height = 0;
         int width = 0;
         bool bold = false;
         bool wrap = false;
+        // The size the lines are drawn at: pixelSize, or smaller where the text shrinks to fit.
+        int shownSize = 0;
         std::vector<std::string> lines;
         // Each line's rendered size, and the height of a line of this text.
         std::vector<TextSize> sizes;
@@ -77,9 +82,13 @@ private:
     void AddRadial(const UIImage& image, DrawCommand base, DrawList& out) const;
     void AddUiText(UIText& text, const Clip& clip, DrawList& out);
     FloatBox ToPixels(const Rect& screen) const;
-    // The text broken into lines and measured; kept per text until the text, its size or its box's
-    // width changes, so an unchanged text is measured once.
-    const Wrapped& LinesOf(const UIText& text, int pixelSize, float width);
+    // The text broken into lines and measured (shrunk to fit its box where it may); kept per text
+    // until the text, its size or its box changes, so an unchanged text is measured once.
+    const Wrapped& LinesOf(const UIText& text, int pixelSize, int minPixelSize, const FloatBox& box);
+    // Lays the text out at this size into entry; whether every line fits the box.
+    bool LayOut(Wrapped& entry, int pixelSize, float lineSpacing, const FloatBox& box);
+    // Cuts a line too wide for the box and ends it in an ellipsis.
+    void Shorten(Wrapped& entry, float width);
 
     TextMetrics& metrics_;
     float width_ = 0.0f, height_ = 0.0f;

@@ -2,6 +2,7 @@
 // nine-sliced, filled) and texts (broken into lines) in hierarchy order, masks as clip rectangles.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/draw/draw_list_builder.h"
 #include "platform/draw/text_layout.h"
@@ -218,19 +219,25 @@ void DrawListBuilder::AddUiText(UIText& text, const Clip& clip, DrawList& out) {
     if (color.a <= 0.0f) return;
     RectTransform& rt = text.rectTransform();
     const Rect screen = rt.ScreenRect();
-    const float px = text.fontSize * PixelsPerUnit(rt, screen).y;
+    const float unit = PixelsPerUnit(rt, screen).y;
+    const float px = text.fontSize * unit;
     if (px < 1.0f) return;
     const int size = static_cast<int>(std::lround(px));
+    const int minSize = text.minFontSize > 0.0f
+                            ? std::clamp(static_cast<int>(std::lround(text.minFontSize * unit)), 1, size)
+                            : 0;
 
     const FloatBox box = ToPixels(screen);
-    const Wrapped& laid = LinesOf(text, size, box.w);
-    const float advance = text.lineSpacing * px;
+    const Wrapped& laid = LinesOf(text, size, minSize, box);
+    const float shown = static_cast<float>(laid.shownSize);
+    const float advance = text.lineSpacing * shown;
     DrawCommand c;
     c.kind = DrawKind::Text;
-    c.textSize = size;
+    c.textSize = laid.shownSize;
     c.bold = text.bold;
     c.clipped = clip.on;
     c.clip = clip.box;
+    c.source = &text;
     const float blockH = laid.lineHeight + advance * static_cast<float>(laid.lines.size() - 1);
     float y = box.y + (box.h - blockH) * (1.0f - text.VerticalShare());
     for (std::size_t i = 0; i < laid.lines.size(); ++i) {
@@ -242,8 +249,8 @@ void DrawListBuilder::AddUiText(UIText& text, const Clip& clip, DrawList& out) {
                      static_cast<float>(s.height)};
             if (text.shadow && text.shadowColor.a > 0.0f) {
                 DrawCommand sh = c;
-                sh.dst.x += std::round(text.shadowOffset.x * px);
-                sh.dst.y -= std::round(text.shadowOffset.y * px);
+                sh.dst.x += std::round(text.shadowOffset.x * shown);
+                sh.dst.y -= std::round(text.shadowOffset.y * shown);
                 Color shadow = text.shadowColor;
                 shadow.a *= color.a;
                 sh.color = Rgba8::From(shadow);
@@ -256,11 +263,15 @@ void DrawListBuilder::AddUiText(UIText& text, const Clip& clip, DrawList& out) {
     }
 }
 
-const DrawListBuilder::Wrapped& DrawListBuilder::LinesOf(const UIText& text, int pixelSize, float width) {
-    const int w = static_cast<int>(std::lround(width));
+const DrawListBuilder::Wrapped& DrawListBuilder::LinesOf(const UIText& text, int pixelSize, int minPixelSize,
+                                                         const FloatBox& box) {
+    const int w = static_cast<int>(std::lround(box.w));
+    // Only a text that may shrink depends on its box's height.
+    const int h = minPixelSize > 0 ? static_cast<int>(std::lround(box.h)) : 0;
     Wrapped& entry = wrapped_[&text];
     if (entry.alive == text.AliveToken() && entry.text == text.text && entry.pixelSize == pixelSize &&
-        entry.width == w && entry.bold == text.bold && entry.wrap == text.wrap) {
+        entry.minPixelSize == minPixelSize && entry.width == w && entry.height == h &&
+        entry.bold == text.bold && entry.wrap == text.wrap) {
         return entry;
     }
     if (wrapped_.size() > 512) {
@@ -272,19 +283,72 @@ const DrawListBuilder::Wrapped& DrawListBuilder::LinesOf(const UIText& text, int
     e.alive = text.AliveToken();
     e.text = text.text;
     e.pixelSize = pixelSize;
+    e.minPixelSize = minPixelSize;
     e.width = w;
+    e.height = h;
     e.bold = text.bold;
     e.wrap = text.wrap;
-    BreakLines(e.text, {pixelSize, text.bold, text.wrap, width}, metrics_, e.lines);
+    if (LayOut(e, pixelSize, text.lineSpacing, box) || minPixelSize <= 0) return e;
+    // The largest size that fits, found by halving: a smaller text never needs more room.
+    int lo = minPixelSize, hi = pixelSize - 1, best = 0;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        if (LayOut(e, mid, text.lineSpacing, box)) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    if (best > 0) {
+        if (e.shownSize != best) LayOut(e, best, text.lineSpacing, box);
+    } else {
+        LayOut(e, minPixelSize, text.lineSpacing, box);
+        if (!e.wrap) Shorten(e, box.w);
+    }
+    return e;
+}
+
+bool DrawListBuilder::LayOut(Wrapped& e, int pixelSize, float lineSpacing, const FloatBox& box) {
+    e.shownSize = pixelSize;
+    BreakLines(e.text, {pixelSize, e.bold, e.wrap, box.w}, metrics_, e.lines);
     e.sizes.resize(e.lines.size());
     e.lineHeight = 0.0f;
+    bool fits = true;
     for (std::size_t i = 0; i < e.lines.size(); ++i) {
-        e.sizes[i] = e.lines[i].empty() ? TextSize{} : metrics_.Measure(e.lines[i], pixelSize, text.bold);
+        e.sizes[i] = e.lines[i].empty() ? TextSize{} : metrics_.Measure(e.lines[i], pixelSize, e.bold);
         if (e.lineHeight <= 0.0f && e.sizes[i].height > 0)
             e.lineHeight = static_cast<float>(e.sizes[i].height);
+        fits = fits && static_cast<float>(e.sizes[i].width) <= box.w;
     }
     if (e.lineHeight <= 0.0f) e.lineHeight = static_cast<float>(pixelSize) * 1.2f;
-    return e;
+    // A single line may stand taller than a tight box; several lines must stack inside it.
+    if (e.lines.size() > 1) {
+        const float blockH = e.lineHeight + lineSpacing * static_cast<float>(pixelSize) *
+                                                static_cast<float>(e.lines.size() - 1);
+        fits = fits && blockH <= box.h;
+    }
+    return fits;
+}
+
+void DrawListBuilder::Shorten(Wrapped& e, float width) {
+    static constexpr std::string_view kEllipsis = "\u2026";
+    for (std::size_t i = 0; i < e.lines.size(); ++i) {
+        std::string& line = e.lines[i];
+        if (static_cast<float>(e.sizes[i].width) <= width) continue;
+        while (!line.empty()) {
+            // Drop one whole character (a UTF-8 lead byte and what follows it).
+            std::size_t cut = line.size() - 1;
+            while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0u) == 0x80u) --cut;
+            line.resize(cut);
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            line += kEllipsis;
+            e.sizes[i] = metrics_.Measure(line, e.shownSize, e.bold);
+            if (static_cast<float>(e.sizes[i].width) <= width) break;
+            line.resize(line.size() - kEllipsis.size());
+        }
+        if (line.empty()) e.sizes[i] = {};
+    }
 }
 
 }  // namespace qv

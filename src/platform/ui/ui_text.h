@@ -34,6 +34,10 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     // Distance between line starts as a share of the font size.
     float lineSpacing = 1.15f;
+    // A text that may be longer than its box (a player's name, a reward) shrinks until it fits,
+    // down to this size (canvas units; 0 keeps fontSize always). A single line still too wide at
+    // that size is cut and ends in "…".
+    float minFontSize = 0.0f;
     // A soft copy behind the text; the offset is a share of the font size (x right, y up).
     bool shadow = false;
     Color shadowColor{0.0f, 0.0f, 0.08f, 0.5f};

@@ -62,6 +62,8 @@ CoinsGUIController& AddCoinBalance(Runtime& rt, GameObject& parent, const Balanc
     coins->balanceAmountText = &Label(rt, group, "Coins", 32.0f * s, Vector2{24.0f, 0.0f} * s,
                                       Vector2{140.0f, 50.0f} * s, TextAnchor::MiddleLeft, true);
     coins->balanceAmountText->text = "0";
+    // A balance of many digits shrinks to its box.
+    coins->balanceAmountText->minFontSize = 18.0f * s;
     return *coins;
 }
 

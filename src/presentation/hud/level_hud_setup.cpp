@@ -130,6 +130,8 @@ HeaderGUIController& BuildHeader(Runtime& rt, GameObject& canvas, MatchPlayer* p
 
     AddText(rt, panel.gameObject(), "ScoreCaption", "Score", {-190, 22}, 20.0f);
     header->ScoreCount = &AddText(rt, panel.gameObject(), "ScoreCount", "0", {-190, -14}, 32.0f, true);
+    // A score of many digits shrinks to its box.
+    header->ScoreCount->minFontSize = 20.0f;
     ProgressSlider& strip = AddScoreStrip(rt, panel.gameObject(), {0, -24});
     header->ScoreSlider = &strip;
     AddStars(rt, *header, strip.gameObject());

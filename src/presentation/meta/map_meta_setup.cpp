@@ -55,16 +55,20 @@ SideButton AddSideButton(GameObject& canvas, const MapMetaSettings& s, const std
     b.picture->sprite = LookupSprite(sprite);
     b.button = r.gameObject().AddComponent<Button>();
     UIText* text =
-        WindowParts::AddText(r.gameObject(), "Label", label, 17.0f, {0, 4}, {s.buttonSize, 40}, true);
+        WindowParts::AddText(r.gameObject(), "Label", label, 17.0f, {0, 4}, {s.buttonSize - 6, 40}, true);
     text->raycastTarget = false;
-    // The caption starts at the screen's edge and runs inwards, so none is cut off.
-    const float captionWidth = s.buttonSize + 56.0f;
+    text->wrap = false;
+    text->minFontSize = 13.0f;
+    // The caption starts at the screen's edge and runs inwards, so none is cut off; it ends before
+    // the road, and a longer one shrinks.
+    const float captionWidth = 2.0f * s.columnInset + 6.0f;
     const float edge = s.columnInset - s.buttonSize * 0.5f;
     const float captionX = captionWidth * 0.5f - s.buttonSize * 0.5f - edge + 4.0f;
     b.caption = WindowParts::AddText(r.gameObject(), "Caption", "", 16.0f,
                                      {rightColumn ? -captionX : captionX, -s.buttonSize * 0.5f - 10},
                                      {captionWidth, 24}, true, kGold);
     b.caption->wrap = false;
+    b.caption->minFontSize = 11.0f;
     b.caption->alignment = rightColumn ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
     UIImage* badge = WindowParts::AddImage(r.gameObject(), "Badge", "button_red",
                                            {s.buttonSize * 0.36f, s.buttonSize * 0.36f}, {28, 28});

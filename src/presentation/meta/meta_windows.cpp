@@ -219,14 +219,16 @@ Template QuestLineTemplate(Template renewMessage) {
             line->ChangeProgressEvent.Add([fillRef](float v) {
                 if (UIImage* i = fillRef.Get()) i->fillAmount = v;
             });
-            RectTransform& reward = CreateUIElement(rt, "RewardGroup", r, {130, 50}, {135, -18});
+            RectTransform& reward = CreateUIElement(rt, "RewardGroup", r, {150, 46}, {128, -20});
             line->rewardGroup = &reward.gameObject();
+            // One part of the reward a line; a long part shrinks to the row's corner.
             line->rewardText =
-                AddText(reward.gameObject(), "Reward", "", 17.0f, {0, 0}, {130, 50}, false, kGold);
+                AddText(reward.gameObject(), "Reward", "", 17.0f, {0, 0}, {150, 46}, false, kGold);
+            line->rewardText->minFontSize = 12.0f;
             Button* get = AddButton(r, "GetButton", "Claim", "button", {135, -16}, {120, 52});
             line->getButton = &get->gameObject();
             OnClick(get, line, &AchievementsLine::GetButton_Click);
-            Button* renew = AddButton(r, "RenewButton", "\u21BB", "button_blue", {200, 28}, {40, 40});
+            Button* renew = AddButton(r, "RenewButton", "\u21BB", "button_blue", {202, 20}, {36, 36});
             OnClick(renew, line, &AchievementsLine::RenewButton_Click);
             return r;
         }};
@@ -287,9 +289,11 @@ Template DailyRewardWindowTemplate() {
                     UIImage* card = Card(p, "Day" + std::to_string(i + 1), at, size);
                     GameObject& c = card->gameObject();
                     auto* line = c.AddComponent<DailyRewardLine>();
-                    AddText(c, "Title", days[i].title, 22.0f, {0, 46}, {size.x, 30}, true, kSoft);
-                    AddText(c, "Reward", days[i].reward.Describe(), 17.0f, {0, -6}, {size.x - 12, 70}, false,
-                            kGold);
+                    AddText(c, "Title", days[i].title, 22.0f, {0, 41}, {size.x - 16, 30}, true, kSoft);
+                    // One part of the reward a line, shrunk where a part is long for its card.
+                    UIText* rewardText = AddText(c, "Reward", days[i].reward.Describe("\n"), 17.0f, {0, -8},
+                                                 {size.x - 20, 74}, false, kGold);
+                    rewardText->minFontSize = 12.0f;
                     UIImage* today = AddImage(c, "Today", "", {0, -52}, {size.x - 20, 8}, kGold);
                     today->raycastTarget = false;
                     line->currentDayImage = &today->gameObject();
@@ -339,6 +343,9 @@ Template ScoreRowTemplate() {
             ui->name = AddText(r, "Name", "", 22.0f, {-40, 0}, {200, 40}, true, ScoreUI::kOpponentColor);
             ui->score = AddText(r, "Score", "", 22.0f, {110, 0}, {110, 40}, false, ScoreUI::kOpponentColor);
             for (auto* t : {ui->rank.Get(), ui->name.Get(), ui->score.Get()}) t->shadow = false;
+            // A long name (the player's own, from the login) shrinks, then ends in an ellipsis.
+            ui->name->wrap = false;
+            ui->name->minFontSize = 15.0f;
             RectTransform& boxRect = CreateUIElement(rt, "NormalBox", r, {40, 40}, {190, 0});
             UIImage* box = boxRect.gameObject().AddComponent<UIImage>();
             boxRect.gameObject().AddComponent<Button>();
@@ -356,7 +363,8 @@ GameObject& PrizePanel(GameObject& panel, int place, const std::string& text) {
     UIImage* back = r.gameObject().AddComponent<UIImage>();
     back->sprite = LookupSprite("panel");
     back->color = Color{0.10f, 0.12f, 0.34f, 0.97f};
-    AddText(r.gameObject(), "Text", text, 24.0f, {0, 0}, {380, 160}, true, kGold);
+    // Inside the frame the stretched panel picture shows, a little in from its edge.
+    AddText(r.gameObject(), "Text", text, 24.0f, {0, 0}, {350, 150}, true, kGold);
     Button* hide = r.gameObject().AddComponent<Button>();
     Ref<GameObject> self(&r.gameObject());
     hide->onClick.Add([self] {

@@ -302,6 +302,8 @@ void GuiController::ShowMessage(const std::string& caption, const std::string& t
 }
 
 void GuiController::ShowNotice(const std::string& caption, const std::string& text, Callback closed) {
+    // A message shows the buttons whose answers are given: OK is always there, or nothing would close it.
+    if (!closed) closed = [] {};
     WarningMessController* m =
         CreateMessage(messageTemplate, caption, text, std::move(closed), nullptr, nullptr);
     // OK is its only answer, so Escape gives it too.

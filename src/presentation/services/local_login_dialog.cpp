@@ -68,7 +68,7 @@ LocalLoginDialog& LocalLoginDialog::Open(Runtime& rt, const std::string& suggest
     panel.gameObject().AddComponent<UIImage>()->color = kPanel;
     GameObject& p = panel.gameObject();
     WindowParts::AddText(p, "Title", "Log in", 40.0f, {0, 140}, {420, 60}, true);
-    WindowParts::AddText(p, "Prompt", "Your name, as other players see it:", 24.0f, {0, 85}, {420, 40}, false,
+    WindowParts::AddText(p, "Prompt", "Your name, as other players see it:", 22.0f, {0, 88}, {420, 56}, false,
                          kHint);
     UIImage* fieldBack = WindowParts::AddImage(p, "Field", "", {0, 25}, {400, 64}, kField);
     fieldBack->raycastTarget = false;
@@ -76,6 +76,8 @@ LocalLoginDialog& LocalLoginDialog::Open(Runtime& rt, const std::string& suggest
                                          kFieldText);
     field->shadow = false;
     field->wrap = false;
+    // The longest name allowed still fits the field: it shrinks as it grows.
+    field->minFontSize = 10.0f;
     UIText* hint = WindowParts::AddText(p, "Hint", "", 22.0f, {0, -35}, {420, 36}, false, kHint);
     Button* ok = WindowParts::AddButton(p, "LoginButton", "Log in", "button", {-110, -120}, {190, 72});
     Button* cancel =

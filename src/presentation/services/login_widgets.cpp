@@ -72,8 +72,11 @@ protected:
     }
 };
 
+const Color kFrameGold = Color::Hex(0xffd84a);
+
 class PlayerBadgeView final : public LoginEventsWatcher {
 public:
+    Ref<UIImage> frame;
     Ref<UIImage> picture;
     Ref<UIText> name;
 
@@ -86,10 +89,11 @@ protected:
             t->text = logined ? (shown.empty() ? "..." : shown) : "Log in";
         }
         // Logged out (or before the photo has come): the game's own player picture.
-        if (UIImage* p = picture.Get()) {
-            SpritePtr photo = logined ? holder->playerPhoto : nullptr;
-            p->sprite = photo ? photo : LookupSprite("avatar_default");
-        }
+        SpritePtr photo = logined ? holder->playerPhoto : nullptr;
+        if (UIImage* p = picture.Get()) p->sprite = photo ? photo : LookupSprite("avatar_default");
+        // The gold frame is the square photo's; the round stand-in goes without. Clear rather than
+        // off: the frame is also what takes the tap.
+        if (UIImage* f = frame.Get()) f->color = photo ? kFrameGold : Color{0.0f, 0.0f, 0.0f, 0.0f};
     }
 };
 
@@ -117,15 +121,17 @@ GameObject* AddPlayerBadge(const PlayerBadgeContext& context) {
     GameObject& root = badge.gameObject();
 
     UIImage* ring = root.AddComponent<UIImage>();
-    ring->color = Color::Hex(0xffd84a);
+    ring->color = kFrameGold;
     UIImage* picture = WindowParts::AddImage(root, "Avatar", "", {}, {d - 8.0f, d - 8.0f});
     picture->raycastTarget = false;
-    // The name ends at the badge's right edge, so a long one grows inwards, never off the screen.
-    constexpr float kNameWidth = 160.0f;
+    // The name ends at the badge's right edge and stays in the strip beside the road: a long one
+    // shrinks, then ends in an ellipsis.
+    const float kNameWidth = context.nameWidth;
     UIText* name =
         WindowParts::AddText(root, "Name", "", 22.0f, {d * 0.5f - kNameWidth * 0.5f, -d * 0.5f - 16.0f},
                              {kNameWidth, 30.0f}, true);
     name->wrap = false;
+    name->minFontSize = 13.0f;
     name->alignment = TextAnchor::MiddleRight;
 
     // Tapping the badge while logged out opens the login; logged in, it does nothing.
@@ -134,6 +140,7 @@ GameObject* AddPlayerBadge(const PlayerBadgeContext& context) {
         if (FBholder* holder = FBholder::Instance(); holder && !FBholder::IsLogined()) holder->FBlogin();
     });
     auto* view = root.AddComponent<PlayerBadgeView>();
+    view->frame = Ref<UIImage>(ring);
     view->picture = Ref<UIImage>(picture);
     view->name = Ref<UIText>(name);
     return &root;

@@ -29,6 +29,8 @@ struct PlayerBadgeContext {
     // the strip beside the road, so it covers no level button.
     Vector2 fromTopRight{40.0f, 200.0f};
     float diameter = 64.0f;
+    // The name under the picture, ending at its right edge.
+    float nameWidth = 84.0f;
 };
 
 Button* AddLoginButton(const LoginButtonContext& context);

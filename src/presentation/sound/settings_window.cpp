@@ -209,8 +209,9 @@ GameObject& BuildWindow(Runtime& rt, GameObject* parent, const SettingsWindowSet
     window.AddComponent<ModalLayer>();
     RectTransform& panel = CreateUIElement(rt, "panel", root.gameObject(), settings.panelSize);
     panel.gameObject().AddComponent<UIImage>()->sprite = LookupSprite("panel");
-    AddText(rt, panel.gameObject(), "title", settings.title, {0, settings.panelSize.y * 0.5f - 58.0f},
-            {settings.panelSize.x, 60}, 36.0f)
+    // The panel's picture shows its frame inside a margin of its own: the title keeps clear of it.
+    AddText(rt, panel.gameObject(), "title", settings.title, {0, settings.panelSize.y * 0.5f - 70.0f},
+            {settings.panelSize.x - 80.0f, 60}, 36.0f)
         .bold = true;
     auto* gui = root.gameObject().AddComponent<SoundGUIController>();
     WireSound(rt, panel.gameObject(), *gui);

@@ -101,8 +101,9 @@ Template BoosterShopWindowTemplate(Booster* booster, BoosterShopSettings setting
                 GameObject& p = f.panel->gameObject();
                 if (!picture.empty()) AddImage(p, "Icon", picture, {-120, 135}, {80, 80});
                 w->ownedText = AddText(p, "Owned", "", 26.0f, {60, 150}, {220, 40}, true);
-                AddImage(p, "CoinIcon", "overlay_star", {20, 105}, {36, 36}, kGold);
+                AddImage(p, "CoinIcon", "coin_icon", {20, 105}, {36, 36}, Color::White());
                 w->coinsText = AddText(p, "Coins", "0", 28.0f, {90, 105}, {120, 40}, true, kGold);
+                w->coinsText->minFontSize = 16.0f;
                 AddText(p, "Description", description, 22.0f, {0, 40}, {380, 70}, false, kSoft);
                 Button* one = AddButton(p, "BuyButton", "Buy " + Offer(1, settings.price), "button", {0, -45},
                                         {300, 70});

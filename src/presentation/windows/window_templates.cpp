@@ -365,8 +365,9 @@ Template ShopLifeWindowTemplate(std::shared_ptr<LevelWindowContext> context) {
             SlideUpFromBelow(f);
             GameObject& p = f.panel->gameObject();
             Card(p, {0, 40}, {380, 200});
-            AddImage(p, "CoinIcon", "overlay_star", {-70, 100}, {56, 56}, kGold);
+            AddImage(p, "CoinIcon", "coin_icon", {-70, 100}, {56, 56}, Color::White());
             w.coinsText = AddText(p, "Coins", "0", 40.0f, {10, 100}, {140, 56}, true, kGold);
+            w.coinsText->minFontSize = 20.0f;
             AddText(p, "CoinsCaption", "coins", 24.0f, {110, 96}, {100, 40}, false, kSoft);
             w.offerText = AddText(p, "Offer", "", 26.0f, {0, 10}, {360, 80}, false, kSoft);
             Button* video = AddButton(p, "VideoButton", "Watch video", "button_blue", {0, -100}, {280, 80});

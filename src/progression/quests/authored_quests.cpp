@@ -72,7 +72,8 @@ Achievement& AddQuest(GameObject& group, const QuestDefinition& d) {
     quest->questId = d.questId;
     quest->targetCount = d.targetCount;
     quest->description = d.description;
-    quest->rewardText = d.reward.Describe();
+    // The quest list shows one part of the reward a line.
+    quest->rewardText = d.reward.Describe("\n");
     const MetaReward reward = d.reward;
     quest->RewardReceivedEvent.Add([reward] { GrantReward(reward); });
     return *quest;

@@ -18,9 +18,12 @@ std::string Plural(int n, const char* one, const char* many) {
 
 }  // namespace
 
-std::string MetaReward::Describe() const {
+std::string MetaReward::Describe(std::string_view between) const {
     std::string out;
-    auto add = [&out](const std::string& part) { out += (out.empty() ? "" : "  ") + part; };
+    auto add = [&out, between](const std::string& part) {
+        if (!out.empty()) out += between;
+        out += part;
+    };
     if (coins > 0) add(Plural(coins, "coin", "coins"));
     if (lives > 0) add(Plural(lives, "life", "lives"));
     if (infiniteLifeHours > 0) add(std::to_string(infiniteLifeHours) + "h unlimited lives");

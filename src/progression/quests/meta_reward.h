@@ -4,6 +4,7 @@
 // stored count when no level has made the boosters yet).
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,9 @@ struct MetaReward {
         return r;
     }
 
-    // "200 coins  +1 life  +2 Line", for the reward previews.
-    std::string Describe() const;
+    // "200 coins  +1 life  +2 Line", for the reward previews; between the parts, two spaces or
+    // what is asked ("\n": one part a line).
+    std::string Describe(std::string_view between = "  ") const;
 };
 
 // False (and nothing granted) without a loaded profile in the scene.
