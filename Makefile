@@ -35,12 +35,12 @@ install: build
 # The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in their own build folder
 # (g++ brings their run-time libraries with it, so the set-up needs nothing more). Leaks are checked
 # in every program the tests run, the game in its window included. The suppressions name the one
-# outside library whose global state stays behind (tests/lsan.supp). A GL driver keeps memory after
-# presenting a frame (seen with Mesa's software one) and its frames carry no frame pointers, so its
-# report cannot be told from the game's own: here the window draws with SDL's software renderer
-# (make test covers the GPU path where there is one).
+# outside library whose global state stays behind (tests/lsan.supp). Without a GPU device (CI) the
+# window draws with SDL's software renderer; a GL driver (seen with Mesa's software one) keeps
+# memory after presenting a frame that cannot be traced through its frames, so on a machine with a
+# GPU run the window tests here with SDL_RENDER_DRIVER=software.
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp SDL_RENDER_DRIVER=software
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 sanitize: setup
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
