@@ -39,6 +39,8 @@ void BuildAfterLastScene(Runtime& rt, const std::shared_ptr<GameConstructSet>& l
         if (h) h->MoveToScene();
     });
     MarkShortcut(map, Key::Enter);
+    // Nothing lies along the bottom edge here: the one scene where the banner covers no control.
+    SetSceneBanner(rt, true);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/sounds.h"
 #include "levelplay/board/game_board.h"
 #include "levelplay/data/game_construct_set.h"
 #include "levelplay/grid/match_grid.h"
@@ -17,6 +18,7 @@
 #include "presentation/effects/add_level_hints.h"
 #include "presentation/hud/gui_booster_helper.h"
 #include "presentation/hud/level_hud_setup.h"
+#include "presentation/hud/limit_warning.h"
 #include "presentation/input/keyboard_aim.h"
 #include "presentation/meta/level_meta_setup.h"
 #include "presentation/shell/install_shell.h"
@@ -24,6 +26,7 @@
 #include "presentation/shell/quit_level.h"
 #include "presentation/sound/level_sounds.h"
 #include "presentation/sound/settings_window.h"
+#include "presentation/sound/sound_components.h"
 #include "presentation/sound/sound_master.h"
 #include "presentation/sound/sound_master_setup.h"
 #include "presentation/tutorial/tutorial_popups.h"
@@ -89,6 +92,10 @@ void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenes
     LevelHud hud = BuildLevelHud(rt, scene.player, scene.winController, hudSettings);
     scene.board->header = hud.HeaderActivity();
     scene.board->footer = hud.FooterActivity();
+    // The warning blip when five moves or thirty seconds are left.
+    if (options.sounds && hud.warning) {
+        if (PlaySound* blip = hud.warning->sound.Get()) blip->clip = options.sounds->FindSound("bounce");
+    }
     if (hud.canvas) {
         AddSettingsButton(rt, *hud.canvas, options, {1.0f, 0.0f}, {-46, 46});
         AddLeaveButton(rt, *hud.canvas);
@@ -96,6 +103,8 @@ void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenes
         AddLevelHints(rt, *hud.canvas);
     }
     presentation.AddComponent<KeyboardShortcuts>();
+    // The boosters, the launcher and the level's buttons lie along the bottom edge.
+    SetSceneBanner(rt, false);
     // Meta-game: the quests in play count this level's events; the star chest takes its stars.
     InstallLevelMetaCounting(rt);
 }

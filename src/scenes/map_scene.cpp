@@ -207,7 +207,7 @@ void BuildHeader(Runtime& rt, Canvas& canvas, GuiController* gui) {
     back->color = Color{0.08f, 0.1f, 0.25f, 0.8f};
     GameObject& header = panel.gameObject();
 
-    AddCoinBalance(rt, header, {{0.0f, 0.5f}, {120, 0}});
+    AddCoinBurst(rt, AddCoinBalance(rt, header, {{0.0f, 0.5f}, {120, 0}}));
     LifeGUIController& life = AddLivesCounter(rt, header, {{1.0f, 0.5f}, {-130, 0}});
     GameObject& lifes = life.gameObject();
     Button* more =

@@ -13,6 +13,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "presentation/popups/gui_controller.h"
+#include "presentation/services/banner_control.h"
 #include "presentation/shell/scene_loader.h"
 #include "presentation/sound/settings_window.h"
 #include "presentation/sound/sound_master_setup.h"
@@ -62,6 +63,11 @@ MatchPlayer* AddMenuSceneBasics(Runtime& rt, const std::shared_ptr<GameConstruct
     AddEventSystem(rt);
     rt.CreateObject("KeyboardShortcuts").AddComponent<KeyboardShortcuts>();
     return player;
+}
+
+void SetSceneBanner(Runtime& rt, bool show) {
+    rt.CreateObject("SceneBanner").AddComponent<BannerControl>()->banner =
+        show ? BannerState::Show : BannerState::Hide;
 }
 
 void AddEventSystem(Runtime& rt) {

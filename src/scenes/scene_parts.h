@@ -31,6 +31,9 @@ void AddSceneCamera(Runtime& rt, float viewHalfHeight = 5.0f);
 // manager, the event system and Enter for the marked buttons.
 MatchPlayer* AddMenuSceneBasics(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels,
                                 const GameScenesOptions& options);
+// Whether this scene shows the advertising banner (the bottom strip): only where it covers no
+// control. Every scene says so, since the banner outlives the scene that showed it.
+void SetSceneBanner(Runtime& rt, bool show);
 // The interface's event system with the touch bridge, once per scene.
 void AddEventSystem(Runtime& rt);
 // A picture stretched over the canvas, behind what comes after it.

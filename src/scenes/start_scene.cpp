@@ -95,6 +95,8 @@ GameObject& BuildStartScene(Runtime& rt, const std::shared_ptr<GameConstructSet>
         });
     }
     AddSettingsButton(rt, canvas, options, {1.0f, 0.0f}, {-46, 46});
+    // The settings button lies along the bottom edge.
+    SetSceneBanner(rt, false);
     // The optional login: "Log in" here, the player's name and picture on the map afterwards.
     AddLoginButton({&root});
     AddLabel(rt, root, "Hint", ProgramCanQuit() ? "Enter: play    Esc: quit" : "Enter: play", 20.0f, {0.5f, 0.0f},

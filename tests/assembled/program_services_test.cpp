@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "presentation/popups/pop_ups_controller.h"
 #include "presentation/services/local_ads_provider.h"
 #include "progression/profile/profile_keys.h"
@@ -59,6 +62,27 @@ TEST_F(ProgramServices, WindowsOpenAndCloseWithTheirSoundsInEveryScene) {
         EXPECT_TRUE(Has(PlayedSounds(), "window_close"));
         Restart();
     }
+}
+
+}  // namespace
+}  // namespace qv::assembled
+
+namespace qv::assembled {
+namespace {
+
+TEST_F(ProgramServices, TheBannerShowsOnlyWhereItCoversNoControl) {
+    StartAt(SceneIndex::AfterLastLevel);
+    ASSERT_TRUE(RunUntil([&] { return Shows("LocalAdBanner/Banner"); }, 3.0f)) << "the banner never came";
+    const Rect banner = Find("LocalAdBanner/Banner")->GetComponent<RectTransform>()->ScreenRect();
+    for (Button* b : rt().FindObjectsOfType<Button>()) {
+        const Rect r = b->gameObject().GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_EQ(Rect::Intersect(r, banner).width * Rect::Intersect(r, banner).height, 0.0f)
+            << b->gameObject().Name() << " lies under the banner";
+    }
+    // The scenes with controls along the bottom edge take it away.
+    Click("MapButton");
+    ASSERT_TRUE(RunUntilScene(SceneIndex::Map));
+    EXPECT_FALSE(Shows("LocalAdBanner/Banner"));
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/sprite_lookup.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/hud/coin_proc_anim.h"
 #include "presentation/hud/coins_gui_controller.h"
 #include "presentation/hud/life_gui_controller.h"
 #include "progression/profile/match_player.h"
@@ -65,6 +67,24 @@ CoinsGUIController& AddCoinBalance(Runtime& rt, GameObject& parent, const Balanc
     // A balance of many digits shrinks to its box.
     coins->balanceAmountText->minFontSize = 18.0f * s;
     return *coins;
+}
+
+void AddCoinBurst(Runtime& rt, CoinsGUIController& balance, int sortingOrder) {
+    Canvas& canvas = CreateCanvas(rt, "CoinBurst", sortingOrder);
+    RectTransform& origin = CreateUIElement(rt, "Origin", canvas.gameObject(), {0, 0}, {0, 60});
+    auto* burst = origin.gameObject().AddComponent<CoinProcAnim>();
+    burst->coinsCount = 8;
+    burst->maxOffset = {110.0f, 70.0f};
+    burst->moveTime = 0.6f;
+    burst->randomSpeed = 0.4f;
+    burst->target = balance.gameObject().FindChild("CoinIcon");
+    Runtime* runtime = &rt;
+    burst->coinTemplates = {
+        Template{"Coin", [runtime](GameObject* parent) -> GameObject& {
+                     return Picture(*runtime, *parent, "Coin", "coin_icon", 40.0f, {}).gameObject();
+                 }}};
+    balance.coinAnim = burst;
+    balance.burstOnGain = true;
 }
 
 LifeGUIController& AddLivesCounter(Runtime& rt, GameObject& parent, const BalanceDisplayPlace& place,

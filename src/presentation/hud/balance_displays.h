@@ -23,6 +23,10 @@ struct BalanceDisplayPlace {
 // A group named "CoinBalance" under parent, the balance in its text "Coins".
 CoinsGUIController& AddCoinBalance(Runtime& rt, GameObject& parent, const BalanceDisplayPlace& place,
                                    MatchPlayer* player = nullptr);
+// The coin burst for that balance: coins pop up in the middle of the screen and fly to the coin
+// picture each time the balance rises. On a canvas of its own ("CoinBurst"), in front of the
+// windows, so the coins of a reward are seen as its window closes.
+void AddCoinBurst(Runtime& rt, CoinsGUIController& balance, int sortingOrder = 60);
 // A group named "Lifes" under parent (hidden by the display itself when lives are unlimited).
 LifeGUIController& AddLivesCounter(Runtime& rt, GameObject& parent, const BalanceDisplayPlace& place,
                                    MatchPlayer* player = nullptr);

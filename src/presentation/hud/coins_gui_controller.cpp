@@ -23,6 +23,7 @@ Routine CoinsGUIController::Connect() {
     MatchPlayer* p = LoadedProfile(player);
     if (!p) co_return;
     followed_ = p;
+    lastBalance_ = p->Coins();
     changeToken_ = p->ChangeCoinsEvent.Add([this](int v) { ChangeBalanceHandler(v); });
     loadToken_ = p->LoadCoinsEvent.Add([this](int v) { LoadBalanceHandler(v); });
     if (UIText* text = balanceAmountText.Get()) {
@@ -53,6 +54,10 @@ void CoinsGUIController::RefreshBalance() {
 }
 
 void CoinsGUIController::ChangeBalanceHandler(int newBalance) {
+    if (burstOnGain && newBalance > lastBalance_) {
+        if (CoinProcAnim* burst = coinAnim.Get()) burst->MoveToTarget();
+    }
+    lastBalance_ = newBalance;
     if (coinsTween)
         coinsTween->Tween(newBalance, kCoinsPerSecond);
     else
@@ -60,6 +65,7 @@ void CoinsGUIController::ChangeBalanceHandler(int newBalance) {
 }
 
 void CoinsGUIController::LoadBalanceHandler(int newBalance) {
+    lastBalance_ = newBalance;
     // The counter must not count on from an old value after a load.
     if (coinsTween) {
         SimpleTween::Cancel(coinsTween->tweenId, false);
@@ -74,7 +80,7 @@ void CoinsGUIController::AddCoinsToPlayer(int coins, bool showCoinsAnimation, fl
         if (!self) return;
         MatchPlayer* p = self->followed_ ? self->followed_.Get() : LoadedProfile(self->player);
         if (p) p->AddCoins(coins);
-        if (showCoinsAnimation && self->coinAnim) self->coinAnim->MoveToTarget();
+        if (showCoinsAnimation && self->coinAnim && !self->burstOnGain) self->coinAnim->MoveToTarget();
     });
 }
 

@@ -27,6 +27,9 @@ public:
     Ref<CoinProcAnim> coinAnim;
     // The scene's profile unless set.
     Ref<MatchPlayer> player;
+    // Every rise of the balance (a reward, a win, a purchase of coins) plays the coin burst, so
+    // coins gained anywhere are seen arriving; AddCoinsToPlayer then plays no second one.
+    bool burstOnGain = false;
 
     void RefreshBalance();
     void AddCoinsToPlayer(int coins, bool showCoinsAnimation, float delay);
@@ -49,6 +52,7 @@ private:
     Ref<MatchPlayer> followed_;
     EventToken changeToken_ = 0;
     EventToken loadToken_ = 0;
+    int lastBalance_ = 0;
 };
 
 }  // namespace qv

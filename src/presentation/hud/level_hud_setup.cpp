@@ -15,8 +15,10 @@
 #include "presentation/hud/balance_displays.h"
 #include "presentation/hud/gui_object_target_helper.h"
 #include "presentation/hud/header_gui_controller.h"
+#include "presentation/hud/limit_warning.h"
 #include "presentation/hud/moves_gui_controller.h"
 #include "presentation/hud/p_slider.h"
+#include "presentation/sound/sound_components.h"
 #include "progression/profile/match_player.h"
 
 namespace qv {
@@ -136,7 +138,7 @@ HeaderGUIController& BuildHeader(Runtime& rt, GameObject& canvas, MatchPlayer* p
     header->ScoreSlider = &strip;
     AddStars(rt, *header, strip.gameObject());
     // What the almost-lost window and the shops spend: coins and lives, small above the strip.
-    AddCoinBalance(rt, panel.gameObject(), {{0.5f, 1.0f}, {-60, -13}, 0.48f}, player);
+    AddCoinBurst(rt, AddCoinBalance(rt, panel.gameObject(), {{0.5f, 1.0f}, {-60, -13}, 0.48f}, player));
     AddLivesCounter(rt, panel.gameObject(), {{0.5f, 1.0f}, {62, -13}, 0.48f}, player);
 
     GameObject& right =
@@ -147,6 +149,12 @@ HeaderGUIController& BuildHeader(Runtime& rt, GameObject& canvas, MatchPlayer* p
     moves->captionText = &AddText(rt, right, "MovesCaption", "Moves", {0, 26}, 18.0f);
     moves->countText = &AddText(rt, right, "MovesCount", "", {0, 2}, 28.0f, true);
     hud.moves = moves;
+    auto* warning = right.AddComponent<LimitWarning>();
+    warning->winController = win;
+    warning->counter = &moves->countText->gameObject();
+    warning->countText = moves->countText;
+    warning->sound = right.AddComponent<PlaySound>();
+    hud.warning = warning;
 
     UIText& target = AddText(rt, right, "TargetCount", "", {0, -27}, 20.0f);
     auto* helper = target.gameObject().AddComponent<GUIObjectTargetHelper>();

@@ -14,6 +14,7 @@ namespace qv {
 class Canvas;
 class GameObjectsSet;
 class GUIObjectTargetHelper;
+class LimitWarning;
 class HeaderGUIController;
 class MatchPlayer;
 class MovesGUIController;
@@ -38,6 +39,8 @@ struct LevelHud {
     FooterGUIController* footer = nullptr;
     MovesGUIController* moves = nullptr;
     GUIObjectTargetHelper* target = nullptr;
+    // Pulses the moves or time and plays its sound (the scene gives the clip) as the limit nears.
+    LimitWarning* warning = nullptr;
 
     IControlActivity* HeaderActivity() const;
     IControlActivity* FooterActivity() const { return footer; }
