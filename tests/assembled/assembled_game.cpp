@@ -1,5 +1,6 @@
 #include "tests/assembled/assembled_game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,8 @@
 #include "app/game_assembly.h"
 #include "art/sprite_library.h"
 #include "levelplay/data/game_construct_set.h"
+#include "levelplay/data/level_construct_set.h"
+#include "levelplay/data/mission_construct.h"
 #include "platform/analytics_local.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
@@ -70,6 +73,27 @@ void AssembledGame::TearDown() {
     SetSpriteProvider(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);
+}
+
+int AssembledGame::FirstTimedLevel(int minSeconds) const {
+    for (int i = 0; i < levels->LevelCount(); ++i) {
+        if (levels->GetLevelConstructSet(i)->LevelMission().TimeConstrain() > minSeconds) return i + 1;
+    }
+    ADD_FAILURE() << "no level against the clock longer than " << minSeconds << " s";
+    return 1;
+}
+
+std::vector<int> AssembledGame::TallestLevels(int count, int lastRow) const {
+    std::vector<std::pair<int, int>> rows;  // (rows of bubbles, number)
+    for (int i = 0; i < levels->LevelCount(); ++i) {
+        int last = 0;
+        for (const GCellObects& c : levels->GetLevelConstructSet(i)->cells) last = std::max(last, c.row);
+        if (last <= lastRow) rows.push_back({last, i + 1});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::vector<int> out;
+    for (int k = 0; k < count && k < static_cast<int>(rows.size()); ++k) out.push_back(rows[k].second);
+    return out;
 }
 
 void AssembledGame::SetPref(const std::string& key, int value) {

@@ -123,6 +123,11 @@ protected:
     std::set<std::string> UnknownSprites() const;
 
     std::shared_ptr<GameConstructSet> levels;
+    // Level numbers (1-based) picked by what they are, so a test survives new level designs: the
+    // first against the clock with more than minSeconds, and the count with the most rows of bubbles
+    // whose last row is at most lastRow.
+    int FirstTimedLevel(int minSeconds = 0) const;
+    std::vector<int> TallestLevels(int count, int lastRow) const;
     // The run's --ads and --analytics choices, as the command line gives them (set before StartAt).
     ServicesOptions services;
 

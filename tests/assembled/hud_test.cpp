@@ -69,7 +69,7 @@ TEST_F(Hud, TheLastMovesAndSecondsAreAnnounced) {
     struct Case {
         int level;
         bool timed;
-    } cases[] = {{1, false}, {25, true}};
+    } cases[] = {{1, false}, {FirstTimedLevel(31), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         PassLevels(c.level - 1);

@@ -18,8 +18,11 @@ namespace {
 using LevelView = AssembledGame;
 
 TEST_F(LevelView, TallBoardsStartWithTheirCeilingRowBelowTheHeader) {
-    // The tallest boards of the game: 11, 12 and 13 rows, climbers and "free the top row" among them.
-    for (int number : {40, 80, 99, 119, 140}) {
+    // The tallest boards that fit the view (eleven rows of bubbles below the two service rows);
+    // taller ones start with their lowest rows in view and scroll down as they are played.
+    const std::vector<int> tall = TallestLevels(5, MatchGrid::serviceRowsCount + 10);
+    ASSERT_FALSE(tall.empty());
+    for (int number : tall) {
         SCOPED_TRACE("level " + std::to_string(number));
         PassLevels(number - 1);
         StartAt(SceneIndex::Level);
