@@ -1,6 +1,11 @@
 #include "art/sprite_library.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "art/background_art.h"
 #include "art/booster_art.h"
@@ -34,6 +39,83 @@ int IndexAfter(const std::string& name, const std::string& prefix, int count) {
     }
     return v < count ? v : -1;
 }
+
+// How a picture of a single name is painted: on a canvas of a bubble's size (with the drop shadow
+// of a ball, and drawn one unit across, or half a unit for what sits on one cell) or of a fixed size.
+struct Painter {
+    enum class Kind { Ball, Bubble, OnCell, Fixed };
+    std::string name;
+    std::function<void(art::Canvas&)> paint;
+    Kind kind = Kind::Bubble;
+    int width = 0, height = 0;
+    float pixelsPerUnit = 0.0f;  // Fixed only
+};
+
+Painter Ball(std::string name, std::function<void(art::Canvas&)> paint) {
+    return {std::move(name), std::move(paint), Painter::Kind::Ball};
+}
+Painter BubbleSized(std::string name, std::function<void(art::Canvas&)> paint) {
+    return {std::move(name), std::move(paint), Painter::Kind::Bubble};
+}
+// Markers and effects sit on one cell: half a unit across, like a bubble.
+Painter OnCell(std::string name, std::function<void(art::Canvas&)> paint) {
+    return {std::move(name), std::move(paint), Painter::Kind::OnCell};
+}
+// Bursts share one ring, tinted by what breaks.
+Painter Burst(std::string name, std::optional<Color> tint) {
+    return OnCell(std::move(name), [tint](art::Canvas& c) {
+        if (tint)
+            art::PaintPopRing(c, *tint);
+        else
+            art::PaintPopRing(c);
+    });
+}
+Painter Fixed(std::string name, int width, int height, float pixelsPerUnit,
+              std::function<void(art::Canvas&)> paint) {
+    return {std::move(name), std::move(paint), Painter::Kind::Fixed, width, height, pixelsPerUnit};
+}
+Painter Button(std::string name, std::uint32_t light, std::uint32_t dark) {
+    return Fixed(std::move(name), 256, 104, 128.0f,
+                 [light, dark](art::Canvas& c) { art::PaintButton(c, Color::Hex(light), Color::Hex(dark)); });
+}
+
+// Every picture of a single name that the library paints itself, in the order KnownNames lists
+// them; the families (bubbles, backgrounds, specials, boosters, map, controls) are painted apart.
+const std::vector<Painter>& Painters() {
+    static const std::vector<Painter> table = {
+        Ball("stone", art::PaintStoneBall),
+        Ball("blocker", art::PaintBlockerBall),
+        Ball("ice", [](art::Canvas& c) { art::PaintIceBall(c, 0); }),
+        Ball("ice_1", [](art::Canvas& c) { art::PaintIceBall(c, 1); }),
+        Ball("ice_2", [](art::Canvas& c) { art::PaintIceBall(c, 2); }),
+        BubbleSized("overlay_chain", art::PaintChainOverlay),
+        BubbleSized("overlay_star", art::PaintStarOverlay),
+        Fixed("aim_dot", 32, 32, 200.0f, art::PaintAimDot),  // 0.16 units across
+        // The catalog's marker template is drawn with the aiming sight.
+        OnCell("selector", art::PaintSelector),
+        OnCell("target_selector", art::PaintSelector),
+        Burst("effect_pop", std::nullopt),
+        Burst("effect_dust", Color::Hex(0xC8B49A)),
+        Burst("effect_ice", Color::Hex(0xBFF0FF)),
+        Burst("effect_star", Color::Hex(0xFFD84A)),
+        Burst("effect_chain_break", Color::Hex(0xD8DDE6)),
+        BubbleSized("cell", art::PaintCell),
+        Fixed("wall", 48, 512, 128.0f, art::PaintWall),
+        Fixed("ceiling", 512, 48, 128.0f, art::PaintCeiling),
+        Fixed("panel", 256, 256, 64.0f, art::PaintPanel),
+        Button("button", 0x8BE05A, 0x3C9A22),
+        Button("button_blue", 0x72C4FF, 0x2466C8),
+        Button("button_red", 0xFF9A7A, 0xD0382A),
+    };
+    return table;
+}
+
+const Painter* PainterFor(const std::string& name) {
+    for (const Painter& p : Painters())
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(ArtSettings settings) : settings_(settings) {
@@ -48,13 +130,9 @@ const std::vector<std::string>& SpriteLibrary::KnownNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
         for (int i = 0; i < kBubbleCount; ++i) n.push_back("bubble_" + std::to_string(i));
-        for (const char* s :
-             {"stone", "blocker", "ice", "ice_1", "ice_2", "overlay_chain", "overlay_star", "aim_dot", "selector",
-              "target_selector", "effect_pop", "effect_dust", "effect_ice", "effect_star", "effect_chain_break",
-              "cell", "wall", "ceiling", "panel", "button", "button_blue", "button_red", "slider_track",
-              "slider_fill", "slider_knob", "toggle_box", "toggle_check"}) {
+        for (const Painter& p : Painters()) n.push_back(p.name);
+        for (const char* s : {"slider_track", "slider_fill", "slider_knob", "toggle_box", "toggle_check"})
             n.emplace_back(s);
-        }
         for (int i = 0; i < art::kBackgroundThemes; ++i) n.push_back("background_" + std::to_string(i));
         for (const auto& s : art::SpecialSpriteNames()) n.push_back(s);
         for (const std::string& name : art::BoosterSpriteNames()) n.push_back(name);
@@ -86,14 +164,6 @@ SpritePtr SpriteLibrary::Fallback(const std::string& name) {
     return c.ToSprite(name, 64.0f);
 }
 
-namespace {
-// The bursts drawn as a tinted ring.
-bool IsBurst(const std::string& name) {
-    return name == "effect_pop" || name == "effect_dust" || name == "effect_ice" || name == "effect_star" ||
-           name == "effect_chain_break";
-}
-}  // namespace
-
 SpritePtr SpriteLibrary::Paint(const std::string& name) const {
     const int bp = settings_.bubblePixels;
     const auto ppu = static_cast<float>(bp);
@@ -110,62 +180,16 @@ SpritePtr SpriteLibrary::Paint(const std::string& name) const {
         art::PaintBackground(c, i);
         return c.ToSprite(name, kBackgroundPixelsPerUnit);
     }
-    if (name == "stone" || name == "blocker" || name == "ice" || name == "ice_1" || name == "ice_2") {
-        art::Canvas c(bp, bp);
-        art::PaintShadow(c);
-        if (name == "stone") {
-            art::PaintStoneBall(c);
-        } else if (name == "blocker") {
-            art::PaintBlockerBall(c);
-        } else {
-            art::PaintIceBall(c, name == "ice" ? 0 : name[4] - '0');
+    if (const Painter* p = PainterFor(name)) {
+        if (p->kind == Painter::Kind::Fixed) {
+            art::Canvas c(p->width, p->height);
+            p->paint(c);
+            return c.ToSprite(name, p->pixelsPerUnit);
         }
-        return c.ToSprite(name, ppu);
-    }
-    if (name == "overlay_chain" || name == "overlay_star" || name == "selector" || name == "target_selector" ||
-        name == "cell" || IsBurst(name)) {
         art::Canvas c(bp, bp);
-        if (name == "overlay_chain") art::PaintChainOverlay(c);
-        if (name == "overlay_star") art::PaintStarOverlay(c);
-        // The catalog's marker template is drawn with the aiming sight.
-        if (name == "selector" || name == "target_selector") art::PaintSelector(c);
-        // Bursts share one ring, tinted by what breaks.
-        if (name == "effect_pop") art::PaintPopRing(c);
-        if (name == "effect_dust") art::PaintPopRing(c, Color::Hex(0xC8B49A));
-        if (name == "effect_ice") art::PaintPopRing(c, Color::Hex(0xBFF0FF));
-        if (name == "effect_star") art::PaintPopRing(c, Color::Hex(0xFFD84A));
-        if (name == "effect_chain_break") art::PaintPopRing(c, Color::Hex(0xD8DDE6));
-        if (name == "cell") art::PaintCell(c);
-        // Markers and effects sit on one cell: half a unit across, like a bubble.
-        bool cellSized = name == "selector" || name == "target_selector" || IsBurst(name);
-        return c.ToSprite(name, cellSized ? ppu * 2.0f : ppu);
-    }
-    if (name == "aim_dot") {
-        art::Canvas c(32, 32);
-        art::PaintAimDot(c);
-        return c.ToSprite(name, 200.0f);  // 0.16 units across
-    }
-    if (name == "wall") {
-        art::Canvas c(48, 512);
-        art::PaintWall(c);
-        return c.ToSprite(name, 128.0f);
-    }
-    if (name == "ceiling") {
-        art::Canvas c(512, 48);
-        art::PaintCeiling(c);
-        return c.ToSprite(name, 128.0f);
-    }
-    if (name == "panel") {
-        art::Canvas c(256, 256);
-        art::PaintPanel(c);
-        return c.ToSprite(name, 64.0f);
-    }
-    if (name == "button" || name == "button_blue" || name == "button_red") {
-        art::Canvas c(256, 104);
-        if (name == "button") art::PaintButton(c, Color::Hex(0x8BE05A), Color::Hex(0x3C9A22));
-        if (name == "button_blue") art::PaintButton(c, Color::Hex(0x72C4FF), Color::Hex(0x2466C8));
-        if (name == "button_red") art::PaintButton(c, Color::Hex(0xFF9A7A), Color::Hex(0xD0382A));
-        return c.ToSprite(name, 128.0f);
+        if (p->kind == Painter::Kind::Ball) art::PaintShadow(c);
+        p->paint(c);
+        return c.ToSprite(name, p->kind == Painter::Kind::OnCell ? ppu * 2.0f : ppu);
     }
     if (SpritePtr control = art::PaintControlSprite(name)) return control;
     if (SpritePtr special = art::PaintSpecialSprite(name, bp)) return special;

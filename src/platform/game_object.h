@@ -31,7 +31,7 @@ public:
 
     // --- tree ---
     GameObject* Parent() const { return parent_; }
-    // Keeps the world position when worldPositionStays is true, as an authoring tool would.
+    // Keeps the world position when worldPositionStays is true (the object stays where it is seen).
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
     std::size_t ChildCount() const { return children_.size(); }
@@ -166,7 +166,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
     }
 }
 
-// Searches this object first, then its children depth first, like the engine we model.
+// Searches this object first, then its children depth first: the nearest component wins.
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<T*> out;

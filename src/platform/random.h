@@ -20,7 +20,7 @@ public:
     float Value();
     // [minInclusive, maxExclusive); returns min when the range is empty.
     int Range(int minInclusive, int maxExclusive);
-    // [min, max] for floats, as the engine's float range.
+    // [min, max] for floats: unlike the integer range, the upper end can come out too.
     float Range(float min, float max);
 
 private:

@@ -248,7 +248,7 @@ std::suspend_always Routine::promise_type::await_transform(Routine&& child) {
 
 RoutineHandle Runtime::StartRoutine(Routine routine, Component* owner) {
     if (!routine.Valid()) return 0;
-    // As in the engine we model, a routine needs its owner's object to be active (not enabled).
+    // A routine needs its owner's object to be active; a disabled component may still run one.
     if (owner && !owner->gameObject().ActiveInHierarchy()) {
         Log::Warn("routine not started: its owner '", owner->gameObject().Name(), "' is inactive");
         return 0;
@@ -260,7 +260,7 @@ RoutineHandle Runtime::StartRoutine(Routine routine, Component* owner) {
     e->hasOwner = owner != nullptr;
     RoutineEntry* raw = e.get();
     routines_.push_back(std::move(e));
-    // Like the engine we model, a routine runs up to its first wait at once.
+    // A routine runs up to its first wait at once, so its first step happens in the caller's frame.
     ResumeRoutine(*raw);
     return raw->id;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A template creates a configured object tree, the way an authored prefab would be copied.
+// A template creates a configured object tree: a scene makes as many copies of it as it needs.
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The level scene (build index 2, and 4 when entered from the map's next-level button): camera,
-// background, profile, grid container, touch pad, win controller, launcher and board, wired the
-// way an authored scene would wire them. The window and the simulator build the same scene.
+// background, profile, grid container, touch pad, win controller, launcher and board, and the
+// notifications between them. The window and the simulator build the same scene.
 
 #include <functional>
 #include <memory>

@@ -187,7 +187,7 @@ TEST_F(PhysicsContactTest, KinematicTriggerMovedByHandMeetsStaticColliders) {
     EXPECT_EQ(Count(*cellListener, "trigger+shot"), 1);
     EXPECT_FALSE(shotListener->simulatingDuringCall);
 
-    // Without any rigid body two colliders never touch, as in the engine the game was made for.
+    // Without any rigid body two colliders never touch: a contact needs a body to move.
     rt.DestroyImmediate(shot.GetComponent<Rigidbody2D>());
     shotListener->log.clear();
     for (int i = 40; i >= 0; --i) {

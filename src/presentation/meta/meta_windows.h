@@ -1,5 +1,5 @@
 #pragma once
-// The meta-game's windows and rows, built in code as an authoring tool would lay them out: the
+// The meta-game's windows and rows, built in code: the
 // quest list and its rows, the three chest windows with their reward lines, the daily reward
 // window with a line per day, and the leaderboard panel.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game's windows built in code, as an authoring tool would lay them out: a dimmer over the
+// The game's windows built in code: a dimmer over the
 // whole screen (it takes the pointer, so nothing beneath can be pressed), a rounded panel with a
 // title, texts and clear buttons. Each function returns a template whose name is the description
 // the window is found by.
