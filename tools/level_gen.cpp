@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -33,6 +34,8 @@ constexpr int kGenerousSeconds = 900;
 constexpr int kSecondsStep = 5;
 // A board is kept only when the careful player clears it this often with room to spare.
 constexpr float kClearWithRoom = 0.9f;
+// A boss's tuning win rate stays this far below every other level of its land.
+constexpr float kBossBelowTheRest = 0.08f;
 // A timed level's need in seconds counts as this many moves: aiming, flight and fall of a shot.
 constexpr double kSecondsPerMove = 2.5;
 
@@ -49,6 +52,7 @@ struct Work {
     bool done = false;
     int clashes = 0;  // boards that had another level's shape
     GeneratedLevelInfo info;
+    std::vector<double> needs;  // of the tuning runs, losses as infinite
     // The least faulty board so far, kept when no board passes every test.
     struct Candidate {
         double fault = 1e18;
@@ -90,17 +94,32 @@ double Median(std::vector<double> v) {
 // The careful player's choices never depend on the moves or seconds left, so a run with a smaller
 // limit plays the very same game until the limit runs out: it is won exactly when its measured
 // need fits. So every margin of the ladder can be judged from the generous runs alone.
+// The limit of a margin of the ladder and how often the tuning runs win with it.
+struct Rung {
+    float margin;
+    int limit;
+    float rate;
+};
+std::vector<Rung> Ladder(const LevelPlan& p, const std::vector<double>& needs, double median) {
+    std::vector<Rung> rungs;
+    for (float m : kMarginLadder) {
+        const int limit = RoundLimit(p.timed, median * (1.0 + m));
+        const auto wins = std::count_if(needs.begin(), needs.end(), [&](double n) { return n <= limit; });
+        rungs.push_back({m, limit, static_cast<float>(wins) / static_cast<float>(std::max<std::size_t>(1, needs.size()))});
+    }
+    return rungs;
+}
+
 void FitLimit(Work& w, const std::vector<double>& needs, int runs) {
+    (void)runs;
     std::vector<double> won;
     for (double n : needs)
         if (std::isfinite(n)) won.push_back(n);
     const double median = Median(won);
+    w.needs = needs;
     const float centre = (w.plan.minWinRate + w.plan.maxWinRate) / 2.0f;
     float bestScore = std::numeric_limits<float>::infinity();
-    for (float m : kMarginLadder) {
-        const int limit = RoundLimit(w.plan.timed, median * (1.0 + m));
-        const auto wins = std::count_if(needs.begin(), needs.end(), [&](double n) { return n <= limit; });
-        const float rate = static_cast<float>(wins) / static_cast<float>(runs);
+    for (const auto& [m, limit, rate] : Ladder(w.plan, needs, median)) {
         const bool inside = rate >= w.plan.minWinRate - 1e-6f && rate <= w.plan.maxWinRate + 1e-6f;
         // Inside the band beats outside; nearer the middle beats further; the smaller margin wins ties.
         const float score = std::fabs(rate - centre) + (inside ? 0.0f : 10.0f);
@@ -201,6 +220,34 @@ std::string LevelFileName(int number) {
 
 bool Wanted(const LevelGenSettings& s, int number) {
     return s.only.empty() || std::find(s.only.begin(), s.only.end(), number) != s.only.end();
+}
+
+// A boss is the hardest level of its land: when the tuning runs win it nearly as often as the
+// land's hardest other level, its margin comes down the ladder, as far as its band allows.
+bool MakeBossesHardest(std::vector<Work>& work, const std::filesystem::path& dir, std::ostream& log,
+                       std::string& error) {
+    for (Work& boss : work) {
+        if (boss.plan.role != PlanRole::Boss || boss.needs.empty()) continue;
+        float hardest = 1.0f;
+        for (const Work& w : work)
+            if (&w != &boss && w.plan.section == boss.plan.section && !w.needs.empty())
+                hardest = std::min(hardest, w.info.winRate);
+        const float ceiling = hardest - kBossBelowTheRest;
+        if (boss.info.winRate <= ceiling + 1e-6f) continue;
+        std::optional<Rung> pick;
+        for (const Rung& r : Ladder(boss.plan, boss.needs, boss.info.medianNeed))
+            if (r.rate <= ceiling + 1e-6f && r.rate >= boss.plan.minWinRate - 1e-6f) pick = r;
+        if (!pick) continue;
+        log << "level " << boss.plan.number << ": the boss's margin " << boss.info.margin << " -> " << pick->margin
+            << ", tuning win rate " << boss.info.winRate << " -> " << pick->rate << ", below the land's "
+            << hardest << '\n';
+        boss.info.margin = pick->margin;
+        boss.info.limit = pick->limit;
+        boss.info.winRate = pick->rate;
+        SetLevelLimit(boss.data, boss.plan.timed, pick->limit);
+        if (!WriteText(dir / LevelFileName(boss.plan.number), LevelText(boss.data), error)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -347,6 +394,7 @@ bool GenerateLevels(const std::shared_ptr<GameObjectsSet>& catalog, const LevelG
         }
         pending = std::move(again);
     }
+    if (!MakeBossesHardest(work, dir, log, error)) return false;
 
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
