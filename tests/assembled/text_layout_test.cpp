@@ -20,6 +20,7 @@
 #include "presentation/services/ads_control.h"
 #include "presentation/services/fb_holder.h"
 #include "presentation/services/local_login_dialog.h"
+#include "presentation/tutorial/tutorial_topics.h"
 #include "presentation/ui/keyboard_shortcut.h"
 #include "progression/profile/match_player.h"
 #include "progression/profile/profile_keys.h"
@@ -109,6 +110,13 @@ protected:
         NoteWindowsOfScene();
         CheckWindow("MissionWindow", [] {});
         Click("MissionWindow/PlayButton");
+        // The level's new tutorial cards, if it has any, come before play.
+        for (int card = 0; card < 10 && RunUntil([&] { return Shows("TutorialCard/doneButton"); }, 1.0f);
+             ++card) {
+            ExpectTextsInPlace("a new tutorial card");
+            Click("TutorialCard/doneButton");
+            Frames(2);
+        }
         ASSERT_TRUE(RunUntilNoWindow());
         Seconds(1.0f);
         // The largest score a level can reach on its counter.
@@ -146,13 +154,25 @@ protected:
 };
 
 TEST_F(TextLayout, EveryWindowKeepsItsLongestTextsInsideTheirBoxes) {
-    // The title, its settings, the login with the longest name and the question before quitting.
+    // The title, its settings with every tutorial card (all seen, so the settings leaf through
+    // them), the login with the longest name and the question before quitting.
+    for (const TutorialTopic& topic : TutorialTopics()) SetPref("tutorial_seen_" + topic.id, 1);
     StartAt(SceneIndex::Start);
     NoteWindowsOfScene();
     Seconds(1.0f);
     ExpectTextsInPlace("title");
     CheckWindow("SettingsWindow", [&] { Click("SettingsButton"); });
-    Close();
+    CheckWindow("TutorialCard", [&] { Click("SettingsWindow/tipsButton"); });
+    for (std::size_t page = 1; page < TutorialTopics().size(); ++page) {
+        Click("TutorialCard/nextButton");
+        Frames(2);
+        ExpectTextsInPlace("tutorial card " + std::to_string(page + 1));
+    }
+    Click("TutorialCard/doneButton");
+    ASSERT_TRUE(RunUntil([&] { return !Shows("TutorialCard"); }));
+    // The settings made way for the cards.
+    if (Shows("SettingsWindow")) Close();
+    ASSERT_TRUE(RunUntilNoWindow());
     CheckWindow("LocalLoginDialog", [&] {
         Click("LoginButton");
         Frames(2);

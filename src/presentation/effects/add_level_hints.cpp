@@ -93,6 +93,11 @@ GameObject& AddLevelHints(Runtime& rt, Canvas& canvas, LevelHintsSettings settin
     GameObject& hint = panel.gameObject();
     UIImage* back = hint.AddComponent<UIImage>();
     back->sprite = LookupSprite("panel");
+    // Corners kept at their size, as the windows' cards have them: stretched, the picture's own
+    // margin grows with the banner and the text ran past its visible end.
+    back->type = ImageType::Sliced;
+    back->border = {64.0f, 64.0f, 64.0f, 64.0f};
+    back->borderScale = 0.5f;
     back->color = {1.0f, 1.0f, 1.0f, 0.9f};
     back->raycastTarget = false;
 
@@ -108,6 +113,9 @@ GameObject& AddLevelHints(Runtime& rt, Canvas& canvas, LevelHintsSettings settin
     textRect.anchoredPosition = {textLeft, 0.0f};
     UIText* text = textRect.gameObject().AddComponent<UIText>();
     text->fontSize = 20.0f;
+    // One line; a longer hint shrinks to the banner.
+    text->wrap = false;
+    text->minFontSize = 14.0f;
     text->bold = true;
     text->alignment = TextAnchor::MiddleLeft;
     text->color = Color::Hex(0x2B2D42);

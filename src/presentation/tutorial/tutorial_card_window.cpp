@@ -155,6 +155,8 @@ TutorialCardWindow* OpenTutorialCards(Runtime& rt, TutorialCardSettings settings
     }
     window->glyph = &AddInk(p, "glyph", pictureAt, {size.x, kPicture}, 96.0f, kInk, true);
     window->sentence = &AddInk(p, "sentence", {0.0f, top - 385.0f}, {size.x - 60.0f, 140.0f}, 25.0f);
+    // A longer sentence shrinks to stay in its box.
+    window->sentence->minFontSize = 18.0f;
     window->pageLabel = &AddInk(p, "page", {0.0f, -top + 120.0f}, {160.0f, 30.0f}, 20.0f);
 
     Button& done = AddButton(p, "doneButton", settings.browsing ? "Close" : "Got it", "button",
