@@ -169,7 +169,7 @@ int RunEditorWindow(Runtime& rt, const EditOptions& o, EditorSession& session) {
         if (o.quitAfter >= 0 && now >= o.quitAfter) break;
     }
     SetAudioDevice(nullptr);
-    if (ui.Failed()) status = 1;
+    if (!ui.PlayedThrough("qvbubbles edit")) status = 1;
     return status;
 }
 #endif

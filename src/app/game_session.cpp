@@ -81,12 +81,13 @@ bool LoadUi(const std::string& path, std::vector<UiAction>& out) {
     return true;
 }
 
-// The level's script starts on the first level scene the game reaches.
-void FeedLevelScript(Runtime& rt, std::unique_ptr<SimDriver>& driver, std::vector<SimAction>& script,
+// The level's script starts on the first level scene the game reaches. Returns whether it has
+// played every action.
+bool FeedLevelScript(Runtime& rt, std::unique_ptr<SimDriver>& driver, std::vector<SimAction>& script,
                      const SimDriver::PointerSink& sink) {
     if (!driver && !script.empty() && ActiveLevelScene())
         driver = std::make_unique<SimDriver>(rt, *ActiveLevelScene(), std::move(script), sink);
-    if (driver) driver->Feed();
+    return driver && !driver->Feed();
 }
 
 int RunHeadless(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction> script,
@@ -94,14 +95,17 @@ int RunHeadless(Runtime& rt, const GameSessionOptions& opts, std::vector<SimActi
     HeadlessBackend backend;
     rt.LoadSceneNow(FirstSceneIndex());
     std::unique_ptr<SimDriver> driver;
-    UiScriptDriver uiDriver(rt, std::move(ui), {});
+    bool scriptPlayed = false;
+    UiScriptDriver::Sinks sinks;
+    sinks.levelScriptPlayed = [&scriptPlayed] { return scriptPlayed; };
+    UiScriptDriver uiDriver(rt, std::move(ui), sinks);
     std::int64_t frames = opts.maxFrames < 0 ? 1 : opts.maxFrames;
     for (std::int64_t f = 0; f < frames && !rt.QuitRequested(); ++f) {
         uiDriver.Feed();
-        FeedLevelScript(rt, driver, script, nullptr);
+        scriptPlayed = FeedLevelScript(rt, driver, script, nullptr);
         rt.Step(backend.FrameTime());
     }
-    return 0;
+    return uiDriver.PlayedThrough("qvbubbles") ? 0 : 1;
 }
 
 #ifdef QV_HAVE_SDL
@@ -114,6 +118,7 @@ struct WindowLoop {
     std::unique_ptr<SpriteLibrary> art;
     std::vector<SimAction> script;
     std::unique_ptr<SimDriver> driver;
+    bool scriptPlayed = false;
     std::unique_ptr<UiScriptDriver> uiDriver;
     SimDriver::PointerSink pointer;
     std::string pendingShot;
@@ -136,7 +141,7 @@ struct WindowLoop {
     bool Frame(Runtime& rt) {
         if (rt.QuitRequested()) return false;
         uiDriver->Feed();
-        FeedLevelScript(rt, driver, script, pointer);
+        scriptPlayed = FeedLevelScript(rt, driver, script, pointer);
         auto t0 = std::chrono::steady_clock::now();
         if (!backend->BeginFrame(rt)) return false;
         rt.Step(backend->FrameTime());
@@ -200,12 +205,14 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
         w.pendingShot = path;
         return true;
     };
+    sinks.levelScriptPlayed = [&w] { return w.scriptPlayed; };
     w.uiDriver = std::make_unique<UiScriptDriver>(rt, std::move(ui), sinks);
     SetHostProbe([&rt, window] { return DescribeScreen(rt, [window](Vector2 s) { return window->ToWindowPoint(s); }); });
     // In the browser this does not return: the loop and the session then live as long as the page.
     RunMainLoop([&w, &rt] { return w.Frame(rt); });
 
     w.stats.Print();
+    if (!w.uiDriver->PlayedThrough("qvbubbles")) w.status = 1;
     SetHostProbe(nullptr);
     game.SetSymbolsHook(nullptr);
     w.audio->StopAll();

@@ -71,6 +71,8 @@ public:
     void LoadSceneNow(int buildIndex);
     int ActiveSceneIndex() const { return activeScene_; }
     std::string ActiveSceneName() const;
+    // Another scene has been asked for and has not replaced the active one yet.
+    bool SceneChangePending() const { return pendingScene_ >= 0 || pendingAsync_ != nullptr; }
 
     // --- frame ---
     // One whole frame with the given real elapsed seconds.

@@ -9,10 +9,13 @@
 #include <sstream>
 #include <string>
 
-#include "platform/sdl/sdl_backend.h"
+#include "window_run.h"
 
 namespace qv {
 namespace {
+
+using window_test::RunInWindow;
+using window_test::WindowRun;
 
 std::string EditorTemp(const std::string& name) {
     return ::testing::TempDir() + "qv_editor_window_" +
@@ -67,17 +70,19 @@ std::string MakeContent() {
     return content;
 }
 
-int RunEditor(const std::string& content, const std::string& args) {
-    std::string cmd = "xvfb-run -a -s '-screen 0 720x1280x24' " + std::string(QV_BINARY) + " edit '" +
-                      content + "/levels.json' " + args + " >/dev/null 2>&1";
-    int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+// Runs the editor on the content with this ui script; the time limit only stops a run that went
+// wrong.
+WindowRun RunEditor(const std::string& content, const std::string& ui) {
+    const std::string script = EditorTemp("script.json");
+    std::ofstream(script) << ui;
+    WindowRun run =
+        RunInWindow("", "edit '" + content + "/levels.json' --ui-script '" + script + "' --quit-after 120");
+    std::filesystem::remove(script);
+    return run;
 }
 
 FrameImage LoadShot(const std::string& path) {
-    FrameImage img;
-    std::string error;
-    EXPECT_TRUE(LoadPngImage(path, img, error)) << error;
+    FrameImage img = window_test::LoadPng(path);
     std::filesystem::remove(path);
     return img;
 }
@@ -85,7 +90,7 @@ FrameImage LoadShot(const std::string& path) {
 class EditorWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+        if (!window_test::HaveXvfb()) GTEST_SKIP() << "no xvfb-run";
         content = MakeContent();
         level = content + "/levels/level_001.json";
     }
@@ -96,7 +101,9 @@ protected:
 TEST_F(EditorWindow, ShowsTheLevelAndThePanelAndWritesNothing) {
     const std::string before = Slurp(level);
     const std::string shot = EditorTemp("editor.png");
-    ASSERT_EQ(RunEditor(content, "--screenshot '" + shot + "' --screenshot-after 1 --quit-after 1.2"), 0);
+    const WindowRun run =
+        RunEditor(content, R"([{"waitScene": "editor"}, {"screenshot": ")" + shot + R"("}, {"quit": true}])");
+    ASSERT_EQ(run.status, 0) << run;
     FrameImage img = LoadShot(shot);
     ASSERT_GT(img.width, 100);
     // The level's bubbles at the top, the panel with the palette at the bottom.
@@ -110,16 +117,13 @@ TEST_F(EditorWindow, ShowsTheLevelAndThePanelAndWritesNothing) {
 // test-play with Enter and back with Escape.
 TEST_F(EditorWindow, PaintsSavesAndTestPlaysWithRealInput) {
     const std::string play = EditorTemp("play.png"), back = EditorTemp("back.png");
-    const std::string script = EditorTemp("script.json");
-    std::ofstream(script) << R"([{"wait": 0.8}, {"click": [0.2083, 0.6953]}, {"wait": 0.2},
-        {"click": [0.0556, 0.1116]}, {"wait": 0.2}, {"click": [0.9111, 0.9336]}, {"wait": 0.3},
-        {"key": "Enter"}, {"wait": 1.5}, {"screenshot": ")" +
-                                 play + R"("},
-        {"key": "Escape"}, {"wait": 1.0}, {"screenshot": ")" +
-                                 back + R"("}, {"quit": true}])";
-    // The script ends the run; the time limit only stops a run that went wrong.
-    ASSERT_EQ(RunEditor(content, "--ui-script '" + script + "' --quit-after 60"), 0);
-    std::filesystem::remove(script);
+    // Each step waits for the scene it acts on: the editor, then the test-play ready for a shot.
+    const WindowRun run = RunEditor(content, R"([{"waitScene": "editor"}, {"click": [0.2083, 0.6953]},
+        {"click": [0.0556, 0.1116]}, {"click": [0.9111, 0.9336]}, {"key": "Enter"}, {"waitScene": "level"},
+        {"waitLevel": "ready"}, {"screenshot": ")" +
+                                                 play + R"("}, {"key": "Escape"}, {"waitScene": "editor"},
+        {"screenshot": ")" + back + R"("}, {"quit": true}])");
+    ASSERT_EQ(run.status, 0) << run;
 
     const std::string saved = Slurp(level);
     EXPECT_NE(saved.find(R"({"row":2,"column":0,"gridObjects":[{"id":11}]})"), std::string::npos) << saved;

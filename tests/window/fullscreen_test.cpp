@@ -9,20 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/sdl_backend.h"
+#include "window_run.h"
 
 namespace qv {
 namespace {
 
-std::string Temp(const std::string& name) {
-    return ::testing::TempDir() + "qv_fullscreen_" + name;
-}
+using namespace window_test;
 
-FrameImage Load(const std::string& path) {
-    FrameImage img;
-    std::string error;
-    EXPECT_TRUE(LoadPngImage(path, img, error)) << error;
-    return img;
+std::string Temp(const std::string& name) {
+    return window_test::Temp("qv_fullscreen_", name);
 }
 
 // Share of pixels that clearly differ between two frames of one size.
@@ -51,23 +46,29 @@ double Green(const FrameImage& img) {
 }
 
 TEST(FullScreen, F11GoesFullScreenAndBackWithTheGameAreaFollowingEachTime) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    if (!HaveXvfb()) GTEST_SKIP() << "no xvfb-run";
     const std::vector<std::string> shots = {Temp("window0.png"), Temp("full1.png"),   Temp("window1.png"),
                                             Temp("full2.png"),   Temp("window2.png"), Temp("map.png")};
-    std::string script = R"([{"waitKey": "Enter"}, {"wait": 0.3}, {"screenshot": ")" + shots[0] + R"("})";
+    // Each picture waits for what it shows: the title ready for a key, the window's new size.
+    std::string script =
+        R"([{"waitScene": "start"}, {"waitKey": "Enter"}, {"screenshot": ")" + shots[0] + R"("})";
     for (std::size_t i = 1; i < 5; ++i)
-        script += R"(, {"key": "F11"}, {"wait": 0.6}, {"screenshot": ")" + shots[i] + R"("})";
+        script += R"(, {"key": "F11"}, {"waitResize": true}, {"waitKey": "Enter"}, {"screenshot": ")" +
+                  shots[i] + R"("})";
     // Play sits at the middle of the title, a little below half way down.
-    script +=
-        R"(, {"click": [0.5, 0.59]}, {"wait": 2.5}, {"screenshot": ")" + shots[5] + R"("}, {"quit": true}])";
-    std::ofstream(Temp("ui.json")) << script;
-    const std::string cmd = "xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QV_BINARY) +
-                            " --no-sound --data-dir '" + Temp("data") + "' --ui-script '" + Temp("ui.json") +
-                            "' --quit-after 60 >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    script += R"(, {"click": [0.5, 0.59]}, {"waitScene": "map"}, {"screenshot": ")" + shots[5] +
+              R"("}, {"quit": true}])";
+    Write(Temp("ui.json"), script);
+    std::system(("rm -rf '" + Temp("data") + "'").c_str());
+    // The time limit only stops a run that went wrong.
+    const WindowRun run = RunInWindow(
+        "",
+        "--no-sound --data-dir '" + Temp("data") + "' --ui-script '" + Temp("ui.json") + "' --quit-after 120",
+        "1280x1024x24");
+    ASSERT_EQ(run.status, 0) << run;
 
     std::vector<FrameImage> img;
-    for (const std::string& s : shots) img.push_back(Load(s));
+    for (const std::string& s : shots) img.push_back(LoadPng(s));
     ASSERT_GT(img[0].width, 100);
     // Full screen: the 9:16 game area as tall as the 1280 x 1024 screen.
     for (int i : {1, 3}) {

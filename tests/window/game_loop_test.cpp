@@ -4,26 +4,22 @@
 // shot wins.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "platform/sdl/sdl_backend.h"
+#include "window_run.h"
 
 namespace qv {
 namespace {
 
+using namespace window_test;
+
 std::string Temp(const std::string& name) {
-    return ::testing::TempDir() + "qv_loop_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-           name;
+    return window_test::Temp("qv_loop_", name);
 }
-
-void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
-
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 // Three rows of one colour: the launcher can only load that colour, and a straight shot up bursts
 // the whole board.
@@ -51,19 +47,9 @@ std::string MakeContent() {
     return dir;
 }
 
-int RunGame(const std::string& content, const std::string& dataDir, const std::string& args, const std::string& out) {
-    std::string cmd = "QVBUBBLES_CONTENT_DIR='" + content + "' xvfb-run -a -s '-screen 0 720x1280x24' " +
-                      std::string(QV_BINARY) + " --no-sound --seed 4 --data-dir '" + dataDir + "' " + args +
-                      " >'" + Temp(out) + "' 2>&1";
-    int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
-
-FrameImage Load(const std::string& path) {
-    FrameImage img;
-    std::string error;
-    EXPECT_TRUE(LoadPngImage(path, img, error)) << error;
-    return img;
+WindowRun RunGame(const std::string& content, const std::string& dataDir, const std::string& args) {
+    return RunInWindow("QVBUBBLES_CONTENT_DIR='" + content + "'",
+                       "--no-sound --seed 4 --data-dir '" + dataDir + "' " + args);
 }
 
 // Share of pixels that clearly differ between two frames, between the map's header and its Play
@@ -103,27 +89,34 @@ TEST(GameLoop, FromTheTitleThroughTheMapToAWonLevelAndBackWithProgressKept) {
     const std::string mapBefore = Temp("map_before.png"), victory = Temp("victory.png"),
                       mapAfter = Temp("map_after.png"), mapRestarted = Temp("map_restarted.png");
     // Enter on the title opens the map, Enter there plays level 1, Enter starts it from its mission
-    // window; the shot is the level script's. Once the victory window takes Enter (Next), Escape
-    // leaves it for the map.
-    // A new player is first offered the day's reward on the map: Enter claims it. The first level
-    // shows its tutorial card after the mission window: Enter closes that too.
+    // window and closes its tutorial card; the shot is the level script's. The won level's window
+    // shows its stars; Escape leaves it for the map. A new player is first offered the day's
+    // reward on the map: Enter claims it. Each picture waits for what it shows, whatever the pace
+    // of the frames.
     Write(Temp("ui.json"), R"([{"press": "Enter"}, {"waitObject": "DailyRewardWindow"}, {"press": "Enter"},
-                               {"waitKey": "Enter"}, {"wait": 0.5}, {"screenshot": ")" + mapBefore +
-                               R"("}, {"press": "Enter"}, {"press": "Enter"}, {"waitObject": "TutorialCard"}, {"press": "Enter"},
-                               {"waitKey": "Enter"}, {"wait": 2.5},
-                               {"screenshot": ")" + victory + R"("}, {"press": "Escape"}, {"waitKey": "Enter"}, {"wait": 0.5},
-                               {"screenshot": ")" + mapAfter + R"("}, {"wait": 0.2}, {"quit": true}])");
+        {"waitGone": "DailyRewardWindow"}, {"waitScene": "map"}, {"waitKey": "Enter"}, {"screenshot": ")" +
+                               mapBefore + R"("}, {"press": "Enter"}, {"press": "Enter"},
+        {"waitObject": "TutorialCard"}, {"pressWhile": "TutorialCard"}, {"waitObject": "VictoryWindow"}, {"waitStill": "VictoryWindow"}, {"screenshot": ")" +
+                               victory + R"("},
+        {"press": "Escape"}, {"waitScene": "map"}, {"waitKey": "Enter"}, {"screenshot": ")" +
+                               mapAfter + R"("},
+        {"quit": true}])");
     Write(Temp("shot.json"), R"([{"angle": 90}])");
-    ASSERT_EQ(RunGame(content, data,
-                  "--ui-script '" + Temp("ui.json") + "' --play-script '" + Temp("shot.json") + "' --quit-after 90", "first.txt"),
-              0);
+    // The time limit only stops a run that went wrong.
+    const WindowRun first = RunGame(
+        content, data,
+        "--ui-script '" + Temp("ui.json") + "' --play-script '" + Temp("shot.json") + "' --quit-after 120");
+    ASSERT_EQ(first.status, 0) << first;
     // Started again: the title, then the map.
-    Write(Temp("ui2.json"), R"([{"press": "Enter"}, {"waitKey": "Enter"}, {"wait": 0.5}, {"screenshot": ")" +
-                                mapRestarted + R"("}, {"wait": 0.2}, {"quit": true}])");
-    ASSERT_EQ(RunGame(content, data, "--ui-script '" + Temp("ui2.json") + "' --quit-after 60", "second.txt"), 0);
+    Write(Temp("ui2.json"),
+          R"([{"press": "Enter"}, {"waitScene": "map"}, {"waitKey": "Enter"}, {"screenshot": ")" +
+              mapRestarted + R"("}, {"quit": true}])");
+    const WindowRun second =
+        RunGame(content, data, "--ui-script '" + Temp("ui2.json") + "' --quit-after 120");
+    ASSERT_EQ(second.status, 0) << second;
 
-    FrameImage before = Load(mapBefore), after = Load(mapAfter), restarted = Load(mapRestarted);
-    EXPECT_GT(VictoryGold(Load(victory)), 500) << "the victory window with a gold star";
+    FrameImage before = LoadPng(mapBefore), after = LoadPng(mapAfter), restarted = LoadPng(mapRestarted);
+    EXPECT_GT(VictoryGold(LoadPng(victory)), 500) << "the victory window with a gold star";
     // Back on the map the first level looks passed, and it looks the same after the restart (only
     // the avatar's sway and the countdown may differ).
     EXPECT_GT(Changed(before, after), 0.002);

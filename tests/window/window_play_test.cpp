@@ -9,20 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/sdl_backend.h"
+#include "window_run.h"
 
 namespace qv {
 namespace {
 
-// Tests run in parallel processes: every file of a test carries its name.
+using namespace window_test;
+
 std::string Temp(const std::string& name) {
-    return ::testing::TempDir() + "qv_window_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-           "_" + name;
+    return window_test::Temp("qv_window_", name);
 }
-
-void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
-
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 // A content folder whose one level is the lesson that one straight shot bursts whole, whatever the
 // colours (the shipped list has other levels in its place).
@@ -39,22 +35,26 @@ std::string OneShotContent() {
     return dir;
 }
 
-// Runs the game binary under its own X server; returns the exit status.
-int RunGame(const std::string& args, const std::string& env = "", bool sound = false) {
-    std::string dataDir = Temp("data");
-    // In sanitizer builds the X and GL libraries keep memory to the end; that is not ours to find.
-    std::string cmd = "rm -rf '" + dataDir + "' && " + env + " xvfb-run -a -s '-screen 0 720x1280x24' " +
-                      std::string(QV_BINARY) + (sound ? "" : " --no-sound") + " --data-dir '" + dataDir +
-                      "' " + args + " >/dev/null 2>&1";
-    int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+// Runs the game binary under its own X server on a fresh data folder, with `ui` as its ui
+// script; the time limit only stops a run that went wrong.
+WindowRun RunGame(const std::string& args, const std::string& ui, const std::string& env = "",
+                  bool sound = false) {
+    const std::string dataDir = Temp("data"), script = Temp("ui.json");
+    std::system(("rm -rf '" + dataDir + "'").c_str());
+    Write(script, ui);
+    return RunInWindow(env, std::string(sound ? "" : "--no-sound ") + "--data-dir '" + dataDir +
+                                "' --ui-script '" + script + "' --quit-after 120 " + args);
 }
 
-FrameImage Load(const std::string& path) {
-    FrameImage img;
-    std::string error;
-    EXPECT_TRUE(LoadPngImage(path, img, error)) << error;
-    return img;
+// With a ui script the level opens with its mission window and, for a new player, the cards of
+// its lessons: Enter on each page starts the play.
+constexpr const char* kStart =
+    R"({"press": "Enter"}, {"waitObject": "TutorialCard"}, {"pressWhile": "TutorialCard"})";
+
+// A ui script that starts the level, saves one picture once the game reports `waits` and quits.
+std::string ShotWhen(const std::string& waits, const std::string& png) {
+    return "[" + std::string(kStart) + ", " + waits + R"(, {"screenshot": ")" + png +
+           R"("}, {"quit": true}])";
 }
 
 struct Rgb {
@@ -91,11 +91,14 @@ TEST_F(WindowPlay, ScriptedShotBurstsAGroupInTheRealWindow) {
     Write(script, R"([{"angle": 90}])");
     std::string before = Temp("before.png"), after = Temp("after.png");
     const std::string content = "QVBUBBLES_CONTENT_DIR='" + OneShotContent() + "'";
-    ASSERT_EQ(RunGame("--level 1 --seed 2 --screenshot " + before + " --screenshot-after 1.5 --quit-after 1.6", content), 0);
-    ASSERT_EQ(RunGame("--level 1 --seed 2 --play-script " + script + " --screenshot " + after +
-                      " --screenshot-after 3 --quit-after 3.1", content),
-              0);
-    FrameImage a = Load(before), b = Load(after);
+    // Before: the level waits for its first shot. After: the shot has been played and the board
+    // has come to rest.
+    WindowRun run = RunGame("--level 1 --seed 2", ShotWhen(R"({"waitLevel": "ready"})", before), content);
+    ASSERT_EQ(run.status, 0) << run;
+    run = RunGame("--level 1 --seed 2 --play-script " + script, ShotWhen(R"({"waitLevel": "played"})", after),
+                  content);
+    ASSERT_EQ(run.status, 0) << run;
+    FrameImage a = LoadPng(before), b = LoadPng(after);
     ASSERT_GT(a.width, 100);
     int bubblesBefore = CountVivid(a, 0.08, 0.45), bubblesAfter = CountVivid(b, 0.08, 0.45);
     // The glossy board is there, and the burst group (at least three bubbles) is gone from it.
@@ -112,12 +115,14 @@ TEST_F(WindowPlay, AimingLineIsDrawnWhileTheFingerIsDown) {
     for (int i = 0; i < 200; ++i) path += std::string(i ? "," : "") + "[0.8, 0]";
     Write(script, R"([{"touch": )" + path + "]}]");
     std::string idle = Temp("idle.png"), aiming = Temp("aiming.png");
-    ASSERT_EQ(RunGame("--level 1 --seed 3 --screenshot " + idle + " --screenshot-after 2 --quit-after 2.1"), 0);
-    ASSERT_EQ(RunGame("--level 1 --seed 3 --play-script " + script + " --screenshot " + aiming +
-                      " --screenshot-after 2 --quit-after 2.1"),
-              0);
-    FrameImage a = Load(idle), b = Load(aiming);
-    // Same seed and moment: between the board and the launcher only the dotted line differs.
+    // Idle: the level waits for its first shot. Aiming: the finger is down and the line's dots are
+    // shown.
+    WindowRun run = RunGame("--level 1 --seed 3", ShotWhen(R"({"waitLevel": "ready"})", idle));
+    ASSERT_EQ(run.status, 0) << run;
+    run = RunGame("--level 1 --seed 3 --play-script " + script, ShotWhen(R"({"waitObject": "dot"})", aiming));
+    ASSERT_EQ(run.status, 0) << run;
+    FrameImage a = LoadPng(idle), b = LoadPng(aiming);
+    // Same seed and board: between the board and the launcher the dotted line is what differs.
     ASSERT_EQ(a.width, b.width);
     int changed = 0;
     for (int y = static_cast<int>(0.4 * a.height); y < static_cast<int>(0.75 * a.height); ++y) {
@@ -133,11 +138,12 @@ TEST_F(WindowPlay, AimingLineIsDrawnWhileTheFingerIsDown) {
 TEST_F(WindowPlay, AWonLevelEndsInTheVictoryWindowWithItsStars) {
     std::string script = Temp("win.json"), shot = Temp("victory.png");
     Write(script, R"([{"angle": 90}])");
-    ASSERT_EQ(RunGame("--level 1 --seed 1 --play-script " + script + " --screenshot " + shot +
-                      " --screenshot-after 10 --quit-after 10.1",
-                      "QVBUBBLES_CONTENT_DIR='" + OneShotContent() + "'"),
-              0);
-    FrameImage img = Load(shot);
+    const WindowRun run =
+        RunGame("--level 1 --seed 1 --play-script " + script,
+                ShotWhen(R"({"waitObject": "VictoryWindow"}, {"waitStill": "VictoryWindow"})", shot),
+                "QVBUBBLES_CONTENT_DIR='" + OneShotContent() + "'");
+    ASSERT_EQ(run.status, 0) << run;
+    FrameImage img = LoadPng(shot);
     int gold = 0;
     for (int y = static_cast<int>(0.3 * img.height); y < static_cast<int>(0.46 * img.height); ++y) {
         for (int x = 0; x < img.width; ++x) {
@@ -152,9 +158,11 @@ TEST_F(WindowPlay, SoundReachesTheAudioDevice) {
     std::string raw = Temp("audio.raw"), script = Temp("sound.json");
     Write(script, R"([{"angle": 90}, {"angle": 80}])");
     std::remove(raw.c_str());
-    ASSERT_EQ(RunGame("--level 1 --seed 3 --play-script " + script + " --quit-after 3",
-                      "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + raw + "'", true),
-              0);
+    // Both shots played and the board at rest: their pops have been mixed over the music.
+    const WindowRun run = RunGame("--level 1 --seed 3 --play-script " + script,
+                                  "[" + std::string(kStart) + R"(, {"waitLevel": "played"}, {"quit": true}])",
+                                  "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + raw + "'", true);
+    ASSERT_EQ(run.status, 0) << run;
     std::ifstream in(raw, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 44100u);

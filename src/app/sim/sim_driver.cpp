@@ -19,7 +19,17 @@ namespace qv {
 namespace {
 // An angle aims like a finger this far from the launcher.
 constexpr float kAngleReach = 6.0f;
+
+bool BallInSlot(const LevelScene& scene) {
+    BubblesShooter* sh = scene.shooter;
+    ShootBubble* ball = sh ? sh->shootBubble() : nullptr;
+    if (!ball) return false;
+    const Vector3 slot = sh->bubblePosition ? sh->bubblePosition->Position() : sh->gameObject().Position();
+    const Vector3 d = ball->gameObject().Position() - slot;
+    return d.x * d.x + d.y * d.y < 1e-8f;
 }
+
+}  // namespace
 
 SimDriver::SimDriver(Runtime& rt, const LevelScene& scene, std::vector<SimAction> actions, PointerSink sink)
     : rt_(rt), scene_(scene), actions_(std::move(actions)), sink_(std::move(sink)) {
@@ -28,38 +38,39 @@ SimDriver::SimDriver(Runtime& rt, const LevelScene& scene, std::vector<SimAction
     }
 }
 
-bool SimDriver::BoardIdle() const {
-    GameBoard* b = scene_.board;
+bool LevelBoardIdle(const LevelScene& scene) {
+    GameBoard* b = scene.board;
     if (!b || !b->Started()) return false;
     if (b->ResultShowed()) return true;
     // A won or lost level is not over until the board has shown its result.
-    if (scene_.winController) {
-        GameResult r = scene_.winController->Result();
+    if (scene.winController) {
+        GameResult r = scene.winController->Result();
         if (r == GameResult::Win || r == GameResult::Loose) return false;
     }
     if (GameBoard::GState() != GameState::Shooting || MainObject::FallDownCount() > 0) return false;
     // The queue has come to rest: no refill running, the current bubble (if any) in its slot.
-    BubblesShooter* sh = scene_.shooter;
-    return !sh || (!sh->Refilling() && (!sh->shootBubble() || BallInSlot()));
+    BubblesShooter* sh = scene.shooter;
+    return !sh || (!sh->Refilling() && (!sh->shootBubble() || BallInSlot(scene)));
 }
 
-bool SimDriver::BallInSlot() const {
-    BubblesShooter* sh = scene_.shooter;
-    ShootBubble* ball = sh ? sh->shootBubble() : nullptr;
-    if (!ball) return false;
-    const Vector3 slot = sh->bubblePosition ? sh->bubblePosition->Position() : sh->gameObject().Position();
-    const Vector3 d = ball->gameObject().Position() - slot;
-    return d.x * d.x + d.y * d.y < 1e-8f;
+bool LevelAtRest(const LevelScene& scene) {
+    GameBoard* b = scene.board;
+    if (!b || !b->Started() || MainObject::FallDownCount() > 0) return false;
+    if (scene.winController) {
+        GameResult r = scene.winController->Result();
+        if (r == GameResult::Win || r == GameResult::Loose) return true;
+    }
+    return LevelBoardIdle(scene);
 }
 
-bool SimDriver::ReadyToShoot() const {
-    GameBoard* b = scene_.board;
+bool LevelReadyToShoot(const LevelScene& scene) {
+    GameBoard* b = scene.board;
     if (!b || !b->Started() || b->ResultShowed()) return false;
-    if (scene_.winController) {
-        GameResult r = scene_.winController->Result();
+    if (scene.winController) {
+        GameResult r = scene.winController->Result();
         if (r == GameResult::Win || r == GameResult::Loose) return false;
     }
-    return GameBoard::GState() == GameState::Shooting && BallInSlot();
+    return GameBoard::GState() == GameState::Shooting && BallInSlot(scene);
 }
 
 Vector2 SimDriver::LauncherPosition() const {

@@ -14,6 +14,15 @@ namespace qv {
 class Runtime;
 struct LevelScene;
 
+// Shooting state, nothing falling, no tween of the shot left, or the level has ended.
+bool LevelBoardIdle(const LevelScene& scene);
+// Nothing moves on the board any more: it is idle, or the level has been decided and nothing is
+// left falling (its result window may still be on its way).
+bool LevelAtRest(const LevelScene& scene);
+// A release now would fire: the level goes on, the board is in its shooting state and the current
+// bubble sits in its slot. Bubbles of earlier shots may still be falling.
+bool LevelReadyToShoot(const LevelScene& scene);
+
 class SimDriver {
 public:
     // Where a frame's pointer goes: by default straight into the runtime's Input; the window sends
@@ -24,11 +33,8 @@ public:
 
     // Sets this frame's pointer. Returns false once every action has been played.
     bool Feed();
-    // Shooting state, nothing falling, no tween of the shot left, or the level has ended.
-    bool BoardIdle() const;
-    // A release now would fire: the level goes on, the board is in its shooting state and the
-    // current bubble sits in its slot. Bubbles of earlier shots may still be falling.
-    bool ReadyToShoot() const;
+    bool BoardIdle() const { return LevelBoardIdle(scene_); }
+    bool ReadyToShoot() const { return LevelReadyToShoot(scene_); }
 
 private:
     struct Pointer {
@@ -37,7 +43,6 @@ private:
     };
     void Expand(const SimAction& a);
     Vector2 LauncherPosition() const;
-    bool BallInSlot() const;
     Vector2 ToScreen(Vector2 world) const;
 
     Runtime& rt_;

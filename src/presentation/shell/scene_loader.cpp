@@ -94,6 +94,7 @@ Routine SceneLoader::LoadRoutine(int scene, ProgressCallback progresUpdate,
                                  CompleteCallback completeCallBack) {
     Runtime& rt = GetRuntime();
     Ref<GameObject> loadController(&rt.CreateObject(kLoadControllerName));
+    loading_ = true;
     loadProgress = 0.0f;
     co_await OpenLoadingWindow();
 
@@ -117,6 +118,7 @@ Routine SceneLoader::LoadRoutine(int scene, ProgressCallback progresUpdate,
     WaitUntil sceneReplaced{[loadController] { return !loadController; }};
     co_await std::move(sceneReplaced);
 
+    loading_ = false;
     if (PopUpsController* w = LoadGroup.Get()) w->CloseWindow();
     if (completeCallBack) completeCallBack();
 }

@@ -46,6 +46,9 @@ public:
     std::string GetCurrentSceneName() const;
     int GetCurrentSceneBuildIndex() const;
 
+    // A load is under way, or its loading window has not finished closing.
+    bool Busy() const { return loading_ || LoadGroup.Get() != nullptr; }
+
     // The bar of the latest load, for the log and for tests.
     const AdaptiveLoadBar& LastBar() const { return bar_; }
 
@@ -59,6 +62,7 @@ private:
 
     AdaptiveLoadBar bar_;
     bool duplicate_ = false;
+    bool loading_ = false;
 };
 
 }  // namespace qv
