@@ -49,9 +49,16 @@ namespace qv {
 
 namespace {
 
-LevelScene gActiveLevel;
-bool gHaveLevel = false;
-int gFirstScene = SceneIndex::Start;
+// What the program's scenes keep per runtime: the scene to open first and the level scene built last.
+struct GameScenesState {
+    int firstScene = SceneIndex::Start;
+    LevelScene activeLevel;
+    bool haveLevel = false;
+};
+
+GameScenesState& State(Runtime& rt) {
+    return rt.Services().Get<GameScenesState>();
+}
 
 // A button in the bottom-right corner, above the settings, that asks whether to leave the level
 // (leaving costs a life); Escape presses it.
@@ -159,10 +166,11 @@ void BuildLevel(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels, co
     LevelSceneConfig config;
     config.levels = levels;
     InstallShell(rt);
-    gActiveLevel = BuildLevelScene(rt, config);
-    gHaveLevel = true;
-    AddLevelPresentation(rt, gActiveLevel, options);
-    InstallWindows(rt, gActiveLevel, levels, options);
+    GameScenesState& state = State(rt);
+    state.activeLevel = BuildLevelScene(rt, config);
+    state.haveLevel = true;
+    AddLevelPresentation(rt, state.activeLevel, options);
+    InstallWindows(rt, state.activeLevel, levels, options);
 }
 
 // What a level shows first: its background (a large picture) and then the catalog's bubbles,
@@ -188,7 +196,7 @@ std::vector<std::vector<std::string>> LevelPictures(const std::shared_ptr<GameCo
 }  // namespace
 
 void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels, GameScenesOptions options) {
-    gFirstScene = options.firstScene;
+    State(rt).firstScene = options.firstScene;
     // The map asks for the mission window when it opens a level; a level opened directly (a
     // scripted run) follows the options.
     GameBoard::showLevelMission() = options.showMissionWindow;
@@ -214,10 +222,13 @@ void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels, G
         rt.Scenes().SetPreparation(level, [levels](Runtime&) { return PaintAhead(LevelPictures(levels)); });
 }
 
-int FirstSceneIndex() { return gFirstScene; }
+int FirstSceneIndex() {
+    return CurrentState<GameScenesState>().firstScene;
+}
 
 const LevelScene* ActiveLevelScene() {
-    return gHaveLevel && gActiveLevel.board && Exists(gActiveLevel.board) ? &gActiveLevel : nullptr;
+    const GameScenesState& s = CurrentState<GameScenesState>();
+    return s.haveLevel && s.activeLevel.board && Exists(s.activeLevel.board) ? &s.activeLevel : nullptr;
 }
 
 }  // namespace qv

@@ -53,13 +53,13 @@ protected:
         holder = rt.CreateObject("FBholder").AddComponent<FBholder>();
         holder->sdk = &social;
         rt.Step(kFrame);
-        FBholder::LoginEvent.Add([this](bool ok, const std::string& error) {
+        FBholder::LoginEvent().Add([this](bool ok, const std::string& error) {
             logins.push_back(std::string(ok ? "in" : "out") + (error.empty() ? "" : " " + error));
         });
-        FBholder::LoadTextEvent.Add([this](bool, const std::string& first, const std::string& last) {
+        FBholder::LoadTextEvent().Add([this](bool, const std::string& first, const std::string& last) {
             texts.push_back(first + " " + last);
         });
-        FBholder::LoadPhotoEvent.Add([this](bool, SpritePtr photo) { photos.push_back(photo); });
+        FBholder::LoadPhotoEvent().Add([this](bool, SpritePtr photo) { photos.push_back(photo); });
     }
     void TearDown() override { FBholder::ClearEvents(); }
 
@@ -142,7 +142,7 @@ TEST_F(FBholderTest, LastSessionOnAFreshStoreIsStoredAsZero) {
 TEST_F(FBholderTest, LogoutForgetsTheSessionAndReportsAfterTheNetworkHasLetGo) {
     holder->FBlogin();
     int logouts = 0;
-    FBholder::LogoutEvent.Add([&] { ++logouts; });
+    FBholder::LogoutEvent().Add([&] { ++logouts; });
     bool done = false;
     holder->FBlogOut([&] { done = true; });
     EXPECT_FALSE(FBholder::LastSessionLogined());

@@ -30,7 +30,7 @@ protected:
         Canvas& canvas = CreateCanvas(rt, "Map");
         badge = AddPlayerBadge({&canvas.gameObject()});
         Frames(2);
-        FBholder::LoginEvent.Add([this](bool ok, const std::string&) { logins.push_back(ok); });
+        FBholder::LoginEvent().Add([this](bool ok, const std::string&) { logins.push_back(ok); });
     }
     void TearDown() override { FBholder::ClearEvents(); }
     void Frames(int n) {

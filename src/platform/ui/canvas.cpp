@@ -17,13 +17,20 @@ void Canvas::LayOut(GameObject& go, RectTransform* parent) {
     for (const auto& child : go.Children()) LayOut(*child, self);
 }
 
+namespace {
+// Every canvas of a runtime, so finding them costs nothing per frame.
+struct Canvases {
+    std::vector<Canvas*> all;
+};
+}  // namespace
+
 void Canvas::Awake() {
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
-    all_.push_back(this);
+    GetRuntime().Services().Get<Canvases>().all.push_back(this);
 }
 
 void Canvas::OnDestroy() {
-    std::erase(all_, this);
+    std::erase(GetRuntime().Services().Get<Canvases>().all, this);
 }
 
 float Canvas::ScaleFactor() const {
@@ -71,8 +78,8 @@ void Canvas::RefreshLayout() {
 
 void Canvas::RootCanvasesBackToFront(Runtime& rt, std::vector<Canvas*>& out) {
     out.clear();
-    for (Canvas* c : all_) {
-        if (&c->GetRuntime() == &rt && c->IsAlive() && c->IsActiveAndEnabled() && c->IsRootCanvas()) {
+    for (Canvas* c : rt.Services().Get<Canvases>().all) {
+        if (c->IsAlive() && c->IsActiveAndEnabled() && c->IsRootCanvas()) {
             out.push_back(c);
         }
     }

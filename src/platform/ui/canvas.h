@@ -61,8 +61,7 @@ private:
     void PlaceRoot(RectTransform& rt);
     static void LayOut(GameObject& go, RectTransform* parent);
 
-    // Every canvas alive, so finding them costs nothing per frame.
-    static inline std::vector<Canvas*> all_;
+    // Tells canvases made in one frame apart in the drawing order (a counter, not game state).
     static inline std::uint64_t nextSerial_ = 0;
     std::uint64_t serial_ = ++nextSerial_;
 };

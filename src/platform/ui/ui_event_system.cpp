@@ -36,9 +36,18 @@ GameObject* ObjectOf(const Ref<Component>& ref) {
 
 }  // namespace
 
+namespace {
+// The event systems of a runtime in the order they woke; the first is the one that works.
+struct EventSystems {
+    std::vector<UIEventSystem*> all;
+};
+}  // namespace
+
 UIEventSystem* UIEventSystem::Of(const Runtime& rt) {
-    for (UIEventSystem* es : all_) {
-        if (&es->GetRuntime() == &rt && es->IsAlive()) return es;
+    const EventSystems* systems = rt.Find<EventSystems>();
+    if (!systems) return nullptr;
+    for (UIEventSystem* es : systems->all) {
+        if (es->IsAlive()) return es;
     }
     return nullptr;
 }
@@ -50,11 +59,11 @@ UIEventSystem* UIEventSystem::Current() {
 
 void UIEventSystem::Awake() {
     if (Of(GetRuntime())) Log::Warn("a second UI event system on '", gameObject().Name(), "' stays idle");
-    all_.push_back(this);
+    GetRuntime().Services().Get<EventSystems>().all.push_back(this);
 }
 
 void UIEventSystem::OnDestroy() {
-    std::erase(all_, this);
+    std::erase(GetRuntime().Services().Get<EventSystems>().all, this);
 }
 
 void UIEventSystem::OnDisable() {

@@ -62,7 +62,6 @@ private:
     void Hover(Vector2 pos);
     float DragThresholdPixels() const;
 
-    static inline std::vector<UIEventSystem*> all_;
     UIPointerEventData data_;
     bool pressing_ = false;
     bool eligibleForClick_ = false;

@@ -16,7 +16,10 @@ namespace qv {
 
 namespace {
 
-int gTargetFrameRate = -1;
+// The frame rate the current runtime's scenes ask for (-1: none asked).
+struct FrameRateWish {
+    int framesPerSecond = -1;
+};
 
 // World corners of an element as left, right, bottom, top.
 void Corners(RectTransform& r, float& left, float& right, float& bottom, float& top) {
@@ -43,10 +46,10 @@ void PlaceBody(GuiFader_v2& fader, RectTransform& root) {
 }  // namespace
 
 int Application::TargetFrameRate() {
-    return gTargetFrameRate;
+    return CurrentState<FrameRateWish>().framesPerSecond;
 }
 void Application::SetTargetFrameRate(int framesPerSecond) {
-    gTargetFrameRate = framesPerSecond;
+    CurrentState<FrameRateWish>().framesPerSecond = framesPerSecond;
 }
 
 GuiController* GuiController::Instance() {

@@ -14,26 +14,43 @@ namespace qv {
 
 namespace {
 
-
 constexpr const char* kTextQuery = "/me?fields=first_name,last_name,id,email";
 constexpr const char* kPhotoQuery = "/me/picture?type=square&height=128&width=128";
 
+// The class-wide events, kept per runtime.
+struct LoginEvents {
+    Event<bool, const std::string&> login;
+    Event<bool, const std::string&, const std::string&> loadText;
+    Event<bool, SpritePtr> loadPhoto;
+    Event<> logout;
+};
+LoginEvents& Events() {
+    return CurrentState<LoginEvents>();
+}
 }  // namespace
 
-Event<bool, const std::string&> FBholder::LoginEvent;
-Event<bool, const std::string&, const std::string&> FBholder::LoadTextEvent;
-Event<bool, SpritePtr> FBholder::LoadPhotoEvent;
-Event<> FBholder::LogoutEvent;
+Event<bool, const std::string&>& FBholder::LoginEvent() {
+    return Events().login;
+}
+Event<bool, const std::string&, const std::string&>& FBholder::LoadTextEvent() {
+    return Events().loadText;
+}
+Event<bool, SpritePtr>& FBholder::LoadPhotoEvent() {
+    return Events().loadPhoto;
+}
+Event<>& FBholder::LogoutEvent() {
+    return Events().logout;
+}
 
 FBholder* FBholder::Instance() {
     return CurrentService<FBholder>();
 }
 
 void FBholder::ClearEvents() {
-    LoginEvent.Clear();
-    LoadTextEvent.Clear();
-    LoadPhotoEvent.Clear();
-    LogoutEvent.Clear();
+    LoginEvent().Clear();
+    LoadTextEvent().Clear();
+    LoadPhotoEvent().Clear();
+    LogoutEvent().Clear();
 }
 
 template <class... A>
@@ -103,7 +120,7 @@ void FBholder::RestoreLastSession() {
     }
     DebugLog("Facebook user logged in from the last session");
     LoadAllFBData();
-    LoginEvent(true, "");
+    LoginEvent()(true, "");
 }
 
 // ---------------------------------------------------------------- login
@@ -143,7 +160,7 @@ void FBholder::AuthCallback(const SocialLoginResult& result) {
             loginTryCount = kLoginTryCount;
         }
     }
-    LoginEvent(IsLogined(), result.error);
+    LoginEvent()(IsLogined(), result.error);
 }
 
 // ---------------------------------------------------------------- player data
@@ -170,7 +187,7 @@ void FBholder::GetPlayerTextInfo(std::function<void()> done) {
         });
     }
     seq.Add([self, done](std::function<void()> next) {
-        if (self) LoadTextEvent(IsLogined(), self->playerFirstName, self->playerLastName);
+        if (self) LoadTextEvent()(IsLogined(), self->playerFirstName, self->playerLastName);
         if (done) done();
         next();
     });
@@ -216,7 +233,7 @@ void FBholder::GetPlayerPhoto(std::function<void()> done) {
         });
     }
     seq.Add([self, done](std::function<void()> next) {
-        if (self) LoadPhotoEvent(IsLogined(), self->playerPhoto);
+        if (self) LoadPhotoEvent()(IsLogined(), self->playerPhoto);
         if (done) done();
         next();
     });
@@ -256,7 +273,7 @@ void FBholder::FBlogOut(std::function<void()> done) {
 Routine FBholder::WaitForLogout(std::function<void()> done) {
     while (IsLogined()) co_await NextFrame{};
     DebugLog("IsLogined: ", IsLogined() ? "True" : "False");
-    LogoutEvent();
+    LogoutEvent()();
     if (done) done();
 }
 

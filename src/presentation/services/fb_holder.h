@@ -36,14 +36,15 @@ public:
     int loginTryCount = kLoginTryCount;
     int getPlayerInfoTryCount = 10;
 
+    // The class-wide events of the current runtime (they outlive its scenes).
     // (logged in, error text)
-    static Event<bool, const std::string&> LoginEvent;
+    static Event<bool, const std::string&>& LoginEvent();
     // (logged in, first name, last name)
-    static Event<bool, const std::string&, const std::string&> LoadTextEvent;
+    static Event<bool, const std::string&, const std::string&>& LoadTextEvent();
     // (logged in, photo)
-    static Event<bool, SpritePtr> LoadPhotoEvent;
-    static Event<> LogoutEvent;
-    // Drops every subscriber (tests; the events outlive scenes).
+    static Event<bool, SpritePtr>& LoadPhotoEvent();
+    static Event<>& LogoutEvent();
+    // Drops every subscriber of the current runtime's events (tests).
     static void ClearEvents();
 
     // Stored as 1/0; reading it on a fresh store writes 0 first.

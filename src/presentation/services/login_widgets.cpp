@@ -33,16 +33,16 @@ class LoginEventsWatcher : public Component {
 protected:
     void Subscribe() {
         Ref<LoginEventsWatcher> self(this);
-        loginToken_ = FBholder::LoginEvent.Add([self](bool, const std::string&) {
+        loginToken_ = FBholder::LoginEvent().Add([self](bool, const std::string&) {
             if (self) self->Refresh();
         });
-        textToken_ = FBholder::LoadTextEvent.Add([self](bool, const std::string&, const std::string&) {
+        textToken_ = FBholder::LoadTextEvent().Add([self](bool, const std::string&, const std::string&) {
             if (self) self->Refresh();
         });
-        photoToken_ = FBholder::LoadPhotoEvent.Add([self](bool, SpritePtr) {
+        photoToken_ = FBholder::LoadPhotoEvent().Add([self](bool, SpritePtr) {
             if (self) self->Refresh();
         });
-        logoutToken_ = FBholder::LogoutEvent.Add([self] {
+        logoutToken_ = FBholder::LogoutEvent().Add([self] {
             if (self) self->Refresh();
         });
     }
@@ -51,10 +51,10 @@ protected:
         Refresh();
     }
     void OnDestroy() override {
-        FBholder::LoginEvent.Remove(loginToken_);
-        FBholder::LoadTextEvent.Remove(textToken_);
-        FBholder::LoadPhotoEvent.Remove(photoToken_);
-        FBholder::LogoutEvent.Remove(logoutToken_);
+        FBholder::LoginEvent().Remove(loginToken_);
+        FBholder::LoadTextEvent().Remove(textToken_);
+        FBholder::LoadPhotoEvent().Remove(photoToken_);
+        FBholder::LogoutEvent().Remove(logoutToken_);
     }
     virtual void Refresh() = 0;
 

@@ -18,8 +18,8 @@ namespace {
 class LoginNameToProfile final : public Component {
 protected:
     void Awake() override {
-        token_ =
-            FBholder::LoadTextEvent.Add([](bool logined, const std::string& first, const std::string& last) {
+        token_ = FBholder::LoadTextEvent().Add(
+            [](bool logined, const std::string& first, const std::string& last) {
                 if (!logined) return;
                 const std::string name = last.empty() ? first : first + " " + last;
                 if (name.empty()) return;
@@ -30,7 +30,7 @@ protected:
                 }
             });
     }
-    void OnDestroy() override { FBholder::LoadTextEvent.Remove(token_); }
+    void OnDestroy() override { FBholder::LoadTextEvent().Remove(token_); }
 
 private:
     EventToken token_ = 0;

@@ -13,12 +13,18 @@ namespace qv {
 
 namespace {
 
-std::map<std::string, int>& Counters() {
-    static std::map<std::string, int> counters;
-    return counters;
-}
+// The loads counted per placement and the placement component in charge, per runtime.
+struct Placements {
+    std::map<std::string, int> counters;
+    Ref<ShowInterstitialAd> registered;
+};
 
-Ref<ShowInterstitialAd> gRegistered;
+std::map<std::string, int>& Counters() {
+    return CurrentState<Placements>().counters;
+}
+Ref<ShowInterstitialAd>& Registered() {
+    return CurrentState<Placements>().registered;
+}
 
 }  // namespace
 
@@ -38,8 +44,9 @@ std::string ShowInterstitialAd::PlacementId() const {
 }
 
 void ShowInterstitialAd::Start() {
-    if (singleTon && gRegistered && gRegistered.Get() != this) GetRuntime().Destroy(&gameObject());
-    gRegistered = Ref<ShowInterstitialAd>(this);
+    Ref<ShowInterstitialAd>& registered = Registered();
+    if (singleTon && registered && registered.Get() != this) GetRuntime().Destroy(&gameObject());
+    registered = Ref<ShowInterstitialAd>(this);
 
     const std::string id = PlacementId();
     delay = std::max(delay, 0.0f);
@@ -51,7 +58,7 @@ void ShowInterstitialAd::Start() {
 }
 
 void ShowInterstitialAd::OnDestroy() {
-    if (gRegistered.Get() == this) gRegistered = Ref<ShowInterstitialAd>();
+    if (Registered().Get() == this) Registered() = Ref<ShowInterstitialAd>();
 }
 
 Routine ShowInterstitialAd::ShowAfterDelay(float seconds) {

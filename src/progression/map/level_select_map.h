@@ -17,7 +17,7 @@ class UIText;
 
 class LevelSelectMap final : public Component {
 public:
-    static inline std::string savePrefix = "qvbubbles_";
+    static inline const std::string savePrefix = "qvbubbles_";
 
     int LevelSelected = 0;
     Ref<UIText> levelNumber;

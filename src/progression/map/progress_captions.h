@@ -30,7 +30,7 @@ protected:
 class SetStarsCountImage final : public Component {
 public:
     static constexpr int kLevelLimit = 120;
-    static inline std::string savePrefix = "qvbubbles_";
+    static inline const std::string savePrefix = "qvbubbles_";
 
     Ref<UIText> levelNumber;
     std::string prefix = "Level ";
@@ -47,7 +47,7 @@ protected:
 class SetStarImage final : public Component {
 public:
     static constexpr int kLevelLimit = 50;
-    static inline std::string savePrefix = "qvbubbles_";
+    static inline const std::string savePrefix = "qvbubbles_";
 
     int LevelSelected = 0;
     Ref<UIText> levelNumber;
