@@ -41,6 +41,8 @@ void BuildAfterLastScene(Runtime& rt, const std::shared_ptr<GameConstructSet>& l
     MarkShortcut(map, Key::Enter);
     // Nothing lies along the bottom edge here: the one scene where the banner covers no control.
     SetSceneBanner(rt, true);
+    // A fanfare for the end of the game.
+    AddSceneSounds(rt, options, "win");
 }
 
 }  // namespace qv

@@ -83,6 +83,7 @@ void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenes
     aim->shooter = scene.shooter;
     // The sound manager lives across scenes and plays the music; the level adds its effects.
     if (options.sounds) CreateSoundMaster(rt, *options.sounds);
+    AddSceneSounds(rt, options);
     auto* sounds = presentation.AddComponent<LevelSounds>();
     sounds->shooter = scene.shooter;
     sounds->winController = scene.winController;

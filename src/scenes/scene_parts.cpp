@@ -1,5 +1,6 @@
 #include "scenes/scene_parts.h"
 
+#include "art/sounds.h"
 #include "levelplay/data/game_construct_set.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
@@ -16,6 +17,7 @@
 #include "presentation/services/banner_control.h"
 #include "presentation/shell/scene_loader.h"
 #include "presentation/sound/settings_window.h"
+#include "presentation/sound/sound_components.h"
 #include "presentation/sound/sound_master_setup.h"
 #include "presentation/tutorial/tutorial_card_window.h"
 #include "presentation/tutorial/tutorial_progress.h"
@@ -60,9 +62,22 @@ MatchPlayer* AddMenuSceneBasics(Runtime& rt, const std::shared_ptr<GameConstruct
     AddSceneCamera(rt);
     MatchPlayer* player = AddPlayerProfile(rt, levels);
     if (options.sounds) CreateSoundMaster(rt, *options.sounds);
+    AddSceneSounds(rt, options);
     AddEventSystem(rt);
     rt.CreateObject("KeyboardShortcuts").AddComponent<KeyboardShortcuts>();
     return player;
+}
+
+void AddSceneSounds(Runtime& rt, const GameScenesOptions& options, const std::string& startClip) {
+    if (!options.sounds) return;
+    GameObject* existing = rt.Find("SceneSounds");
+    GameObject& sounds = existing ? *existing : rt.CreateObject("SceneSounds");
+    if (!existing) sounds.AddComponent<StartMusic>()->startClip = options.sounds->FindSound("music");
+    if (!startClip.empty()) {
+        auto* start = sounds.AddComponent<StartSound>();
+        start->startClip = options.sounds->FindSound(startClip);
+        start->delay = 0.3f;
+    }
 }
 
 void SetSceneBanner(Runtime& rt, bool show) {

@@ -31,6 +31,9 @@ void AddSceneCamera(Runtime& rt, float viewHalfHeight = 5.0f);
 // manager, the event system and Enter for the marked buttons.
 MatchPlayer* AddMenuSceneBasics(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels,
                                 const GameScenesOptions& options);
+// The scene's music (the game's one loop, started or carried on) and, when named, a clip played as
+// the scene starts. Nothing without the game's sounds.
+void AddSceneSounds(Runtime& rt, const GameScenesOptions& options, const std::string& startClip = "");
 // Whether this scene shows the advertising banner (the bottom strip): only where it covers no
 // control. Every scene says so, since the banner outlives the scene that showed it.
 void SetSceneBanner(Runtime& rt, bool show);

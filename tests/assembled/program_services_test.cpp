@@ -9,6 +9,7 @@
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "presentation/popups/pop_ups_controller.h"
 #include "presentation/services/local_ads_provider.h"
 #include "progression/profile/profile_keys.h"
@@ -83,6 +84,40 @@ TEST_F(ProgramServices, TheBannerShowsOnlyWhereItCoversNoControl) {
     Click("MapButton");
     ASSERT_TRUE(RunUntilScene(SceneIndex::Map));
     EXPECT_FALSE(Shows("LocalAdBanner/Banner"));
+}
+
+}  // namespace
+}  // namespace qv::assembled
+
+namespace qv::assembled {
+namespace {
+
+TEST_F(ProgramServices, TheMusicPlaysInEverySceneAndTheEndOfTheGameHasItsFanfare) {
+    for (int scene : {SceneIndex::Start, SceneIndex::Map, SceneIndex::Level, SceneIndex::AfterLastLevel}) {
+        SCOPED_TRACE(scene);
+        StartAt(scene);
+        Seconds(1.0f);
+        EXPECT_TRUE(Has(PlayedSounds(), "music"));
+        EXPECT_EQ(Has(PlayedSounds(), "win"), scene == SceneIndex::AfterLastLevel);
+        Restart();
+    }
+}
+
+TEST_F(ProgramServices, TheSettingsSetTheMusicVolumeApartFromTheEffects) {
+    StartAt(SceneIndex::Start);
+    Click("SettingsButton");
+    ASSERT_TRUE(RunUntil([&] { return Shows("SettingsWindow"); }));
+    ASSERT_TRUE(Shows("SettingsWindow/musicVolumeSlider"));
+    Slider* music = Find("SettingsWindow/musicVolumeSlider")->GetComponent<Slider>();
+    Slider* effects = Find("SettingsWindow/volumeSlider")->GetComponent<Slider>();
+    // Dragged to the left end of the music slider.
+    const Rect r = music->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    Drag(r.Center(), {r.xMin() + 1.0f, r.Center().y});
+    Seconds(0.5f);
+    EXPECT_LT(music->Value(), 0.2f);
+    EXPECT_FLOAT_EQ(effects->Value(), 1.0f);
+    EXPECT_LT(rt().Prefs().GetFloat("qv_volume_music", 1.0f), 0.2f);
+    EXPECT_FLOAT_EQ(rt().Prefs().GetFloat("qv_volume", 1.0f), 1.0f);
 }
 
 }  // namespace

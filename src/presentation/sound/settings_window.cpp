@@ -22,6 +22,7 @@
 #include "presentation/sound/sound_components.h"
 #include "presentation/sound/sound_gui_controller.h"
 #include "presentation/sound/sound_master.h"
+#include "presentation/sound/volume_controller.h"
 
 namespace qv {
 
@@ -131,6 +132,10 @@ void WireSound(Runtime& rt, GameObject& panel, SoundGUIController& gui) {
     });
     gui.LoadMusicVolumeEvent.Add(setSlider(musicVolume));
     gui.ChangeMusicVolumeEvent.Add(setSlider(musicVolume));
+    // The volume panel behind both sliders: they start at the manager's volumes.
+    auto* volumes = panel.AddComponent<VolumeController>();
+    volumes->soundSlider = volume;
+    volumes->musicSlider = musicVolume;
 }
 
 void WireSymbols(Runtime& rt, GameObject& panel, const SettingsWindowSettings& settings) {

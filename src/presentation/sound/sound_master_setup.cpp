@@ -15,6 +15,8 @@ SoundMaster& CreateSoundMaster(Runtime& rt, SoundLibrary& sounds) {
     // The loop is made louder than the effects and played at this share of the volume: about as
     // loud as an effect (within a few dB) at the default volumes, never drowning one.
     m->musicVolumeMult = kMusicShareOfVolume;
+    // The music has a volume of its own, set in the settings window beside the effects'.
+    m->useMusicVolumeControl = true;
     m->buttonClick = sounds.FindSound("click");
     m->openWindow = sounds.FindSound("window_open");
     m->closeWindow = sounds.FindSound("window_close");
