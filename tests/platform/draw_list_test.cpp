@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,45 @@ TEST(RepaintRegions, RepaintsWhatChangedAndNothingWhenNothingDid) {
     fill(a, {sprite(9, 0, 0), big});
     regions.Update(a);
     EXPECT_EQ(regions.Boxes(), std::vector<PixelBox>{a.frame});
+}
+
+// The recording back end and its runtime end in either order (tests build them in any order): the
+// back end never touches a runtime that is gone, nor a hook it no longer owns.
+TEST(HeadlessRecording, TheBackEndAndItsRuntimeMayEndInEitherOrder) {
+    {  // the runtime first, then the back end
+        auto rt = std::make_unique<Runtime>();
+        HeadlessBackend backend;
+        backend.RecordDrawLists(*rt);
+        rt->Step(1.0f / 35.0f);
+        rt.reset();
+    }
+    {  // the back end first; the runtime steps on without it
+        Runtime rt;
+        auto backend = std::make_unique<HeadlessBackend>();
+        backend->RecordDrawLists(rt);
+        backend.reset();
+        rt.Step(1.0f / 35.0f);
+    }
+    {  // the runtime took another hook: the back end leaves it in place
+        Runtime rt;
+        int drawn = 0;
+        auto backend = std::make_unique<HeadlessBackend>();
+        backend->RecordDrawLists(rt);
+        rt.SetRenderHook([&drawn] { ++drawn; });
+        backend.reset();
+        rt.Step(1.0f / 35.0f);
+        EXPECT_EQ(drawn, 1);
+    }
+    {  // recording another runtime lets go of the first
+        Runtime first;
+        Runtime second;
+        auto backend = std::make_unique<HeadlessBackend>();
+        backend->RecordDrawLists(first);
+        backend->RecordDrawLists(second);
+        backend.reset();
+        first.Step(1.0f / 35.0f);
+        second.Step(1.0f / 35.0f);
+    }
 }
 
 }  // namespace

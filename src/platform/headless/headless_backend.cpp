@@ -9,16 +9,19 @@ namespace qv {
 HeadlessBackend::HeadlessBackend(float frameTime) : frameTime_(frameTime) {}
 
 HeadlessBackend::~HeadlessBackend() {
-    if (recorded_) recorded_->SetRenderHook({});
+    if (const auto rt = recorded_.lock()) (*rt)->SetRenderHook({});
 }
 
 void HeadlessBackend::RecordDrawLists(Runtime& rt) {
+    if (const auto before = recorded_.lock()) (*before)->SetRenderHook({});
     metrics_ = std::make_unique<FixedTextMetrics>();
     builder_ = std::make_unique<DrawListBuilder>(*metrics_);
-    recorded_ = &rt;
-    rt.SetRenderHook([this] {
-        const Screen& screen = recorded_->GetScreen();
-        builder_->Build(*recorded_, screen.width, screen.height, list_);
+    auto link = std::make_shared<Runtime*>(&rt);
+    recorded_ = link;
+    rt.SetRenderHook([this, link] {
+        Runtime& recorded = **link;
+        const Screen& screen = recorded.GetScreen();
+        builder_->Build(recorded, screen.width, screen.height, list_);
     });
 }
 

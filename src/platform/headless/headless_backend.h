@@ -27,7 +27,8 @@ public:
     float frameTime() const { return frameTime_; }
 
     // From now on each of rt's frames is described, at the screen's size, where a window would
-    // draw it; until this back end goes away.
+    // draw it; until this back end goes away. Either may go first: the back end leaves a runtime
+    // that is gone (or has taken another hook) alone.
     void RecordDrawLists(Runtime& rt);
     const DrawList& LastDrawList() const { return list_; }
 
@@ -39,7 +40,9 @@ private:
     float frameTime_;
     std::int64_t frame_ = 0;
     InputFeeder feeder_;
-    Runtime* recorded_ = nullptr;
+    // Lives in the runtime's render hook, so it expires when the runtime drops the hook (at its
+    // end, or for another one).
+    std::weak_ptr<Runtime*> recorded_;
     std::unique_ptr<FixedTextMetrics> metrics_;
     std::unique_ptr<DrawListBuilder> builder_;
     DrawList list_;
