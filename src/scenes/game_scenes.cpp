@@ -34,6 +34,7 @@
 #include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/windows/booster_shop_window.h"
 #include "presentation/windows/level_windows_setup.h"
+#include "progression/map/progress_captions.h"
 #include "progression/profile/match_player.h"
 #include "scenes/after_last_scene.h"
 #include "scenes/level_scene.h"
@@ -73,6 +74,14 @@ void AddLeaveButton(Runtime& rt, Canvas& canvas) {
     MarkShortcut(leave, Key::Escape);
 }
 
+// "Level: 6" along the bottom edge, under the launcher, so the number stays in sight during play.
+void AddLevelCaption(Runtime& rt, Canvas& canvas) {
+    UIText* text =
+        AddLabel(rt, canvas.gameObject(), "LevelCaption", "", 20.0f, {0.5f, 0.0f}, {0, 22}, {200, 30});
+    auto* caption = text->gameObject().AddComponent<CurrentLevelText>();
+    caption->_title = text;
+}
+
 // Keyboard aim, the head-up display and the level's sounds.
 void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenesOptions& options) {
     GameObject& presentation = rt.CreateObject("LevelPresentation");
@@ -107,6 +116,7 @@ void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenes
     if (hud.canvas) {
         AddSettingsButton(rt, *hud.canvas, options, {1.0f, 0.0f}, {-46, 46});
         AddLeaveButton(rt, *hud.canvas);
+        AddLevelCaption(rt, *hud.canvas);
         // How to play, on the first three levels.
         AddLevelHints(rt, *hud.canvas);
     }

@@ -34,6 +34,7 @@
 #include "progression/map/map_controller.h"
 #include "progression/map/map_sections.h"
 #include "progression/map/next_level_button.h"
+#include "progression/map/progress_captions.h"
 #include "progression/map/scene_curve.h"
 #include "progression/map/start_map_gui_controller.h"
 #include "progression/profile/match_player.h"
@@ -155,6 +156,19 @@ void BuildSections(Runtime& rt, GameObject& content, int levelCount) {
     }
 }
 
+// A new player's first look at the map says where to begin. It lies in the margin below the first
+// level and scrolls with the map, so it never covers a button; it is gone once a level is passed.
+void AddFirstLevelHint(Runtime& rt, GameObject& content) {
+    RectTransform& holder = CreateUIElement(rt, "FirstLevelHint", content, {kSectionWidth, 40});
+    holder.Anchor({0.5f, 0.0f}, {kSectionWidth, 40}, {0.0f, 136.0f});
+    UIText* hint = AddLabel(rt, holder.gameObject(), "Text", "Tap level 1 or press Play to start", 24.0f,
+                            {0.5f, 0.5f}, {0, 0}, {kSectionWidth - 40, 40}, true);
+    auto* range = holder.gameObject().AddComponent<SetActiveByLevelRange>();
+    range->minLevel = -1;
+    range->maxLevel = -1;
+    range->controlledElement = &hint->gameObject();
+}
+
 MapController& BuildMap(Runtime& rt, Canvas& canvas, int levelCount) {
     RectTransform& view = CreateUIElement(rt, "MapScroll", canvas.gameObject());
     view.Stretch();
@@ -175,6 +189,7 @@ MapController& BuildMap(Runtime& rt, Canvas& canvas, int levelCount) {
     auto* map = content.gameObject().AddComponent<MapController>();
     map->gameSceneOffset = SceneIndex::Level;
     BuildSections(rt, content.gameObject(), levelCount);
+    AddFirstLevelHint(rt, content.gameObject());
     auto* keys = view.gameObject().AddComponent<KeyScroll>();
     keys->scroll = scroll;
     // A held key crosses a third of the map each second (the view is about one section high).
