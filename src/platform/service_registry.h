@@ -6,6 +6,7 @@
 // registry. The registry is emptied when its runtime goes.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -43,11 +44,25 @@ public:
     void Release(const T* service);
     void Clear();
 
+    // Start-up order without polling: a service that must start before others use it (a profile
+    // that reads the save, a manager that loads its settings) says when it may be used with
+    // MarkReady; a T registered anew is not ready until it says so.
+    template <class T>
+    void MarkReady(const T* service);
+    // The T registered, alive and ready, or nullptr.
+    template <class T>
+    T* FindReady() const;
+    // Runs then with the ready T: at once when there is one, else when one becomes ready, unless
+    // owner is gone by then. So what is made beside a service works in either order of creation.
+    template <class T>
+    void WhenReady(const Object& owner, std::function<void(T&)> then);
+
 private:
     struct Entry {
         void* ptr = nullptr;
         std::shared_ptr<bool> alive;  // the object's own flag, for scene objects and components
         std::shared_ptr<void> owned;
+        bool ready = false;
         bool Live() const { return ptr && (!alive || *alive); }
     };
 
@@ -60,7 +75,15 @@ private:
     Entry& At(std::size_t slot);
     const Entry* Get(std::size_t slot) const { return slot < entries_.size() ? &entries_[slot] : nullptr; }
 
+    struct Waiter {
+        std::shared_ptr<bool> ownerAlive;
+        std::function<void(void*)> run;
+    };
+    std::vector<Waiter>& WaitingAt(std::size_t slot);
+    void RunWaiting(std::size_t slot, void* service);
+
     std::vector<Entry> entries_;
+    std::vector<std::vector<Waiter>> waiting_;
 };
 
 template <class T>
@@ -117,6 +140,32 @@ template <class T>
 void ServiceRegistry::Release(const T* service) {
     const Entry* e = Get(SlotOf<T>());
     if (e && e->ptr == service) Set<T>(nullptr);
+}
+
+template <class T>
+void ServiceRegistry::MarkReady(const T* service) {
+    Entry& e = At(SlotOf<T>());
+    if (!service || e.ptr != service || !e.Live() || e.ready) return;
+    e.ready = true;
+    RunWaiting(SlotOf<T>(), e.ptr);
+}
+
+template <class T>
+T* ServiceRegistry::FindReady() const {
+    const Entry* e = Get(SlotOf<T>());
+    return e && e->Live() && e->ready ? static_cast<T*>(e->ptr) : nullptr;
+}
+
+template <class T>
+void ServiceRegistry::WhenReady(const Object& owner, std::function<void(T&)> then) {
+    if (!then) return;
+    if (T* ready = FindReady<T>()) {
+        then(*ready);
+        return;
+    }
+    std::vector<Waiter>& list = WaitingAt(SlotOf<T>());
+    std::erase_if(list, [](const Waiter& w) { return !*w.ownerAlive; });
+    list.push_back({owner.AliveToken(), [then = std::move(then)](void* s) { then(*static_cast<T*>(s)); }});
 }
 
 }  // namespace qv

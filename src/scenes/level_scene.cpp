@@ -160,6 +160,7 @@ LevelScene BuildLevelScene(Runtime& rt, const LevelSceneConfig& config) {
     // Boosters follow the launcher, and the level character stands beside it.
     BoostersSetupConfig boosters;
     boosters.popups = &services->popups;
+    boosters.winController = scene.winController;
     // Two owls to choose from in the mission window, each arriving on a level of its own: the
     // brown one's heavy ball first, the snowy one's blast ball later.
     boosters.characters.front().availableLevel = kOwlFromLevel;

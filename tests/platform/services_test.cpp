@@ -42,6 +42,61 @@ TEST(Services, EachRuntimeFindsOnlyItsOwn) {
     EXPECT_EQ(a.Find<Settings>(), nullptr);
 }
 
+// Start-up order without polling: what waits for a service runs once that service says it is
+// ready, whichever of the two was made first, and never for a copy or after its owner has gone.
+TEST(Services, WhatWaitsForAServiceRunsWhenItIsReadyInEitherOrder) {
+    Runtime rt;
+    std::vector<std::string> ran;
+    Component* early = rt.CreateObject("early").AddComponent<Manager>();
+    Component* gone = rt.CreateObject("gone").AddComponent<Manager>();
+    rt.Services().WhenReady<Manager>(*early, [&](Manager&) { ran.push_back("early"); });
+    rt.Services().WhenReady<Manager>(*gone, [&](Manager&) { ran.push_back("gone"); });
+    rt.DestroyImmediate(&gone->gameObject());
+
+    Manager* first = rt.CreateObject("first").AddComponent<Manager>();
+    Manager* copy = rt.CreateObject("copy").AddComponent<Manager>();
+    rt.Services().Claim(first);
+    EXPECT_EQ(rt.Services().FindReady<Manager>(), nullptr) << "registered is not yet ready";
+    rt.Services().MarkReady(copy);
+    EXPECT_TRUE(ran.empty()) << "a copy that is not the registered one readies nothing";
+    rt.Services().MarkReady(first);
+    EXPECT_EQ(ran, std::vector<std::string>{"early"}) << "the waiting owner that is gone is skipped";
+    EXPECT_EQ(rt.Services().FindReady<Manager>(), first);
+
+    rt.Services().WhenReady<Manager>(*early, [&](Manager& m) { ran.push_back(&m == first ? "late" : "?"); });
+    EXPECT_EQ(ran.back(), "late") << "made after the service: runs at once";
+    rt.Services().MarkReady(first);
+    EXPECT_EQ(ran.size(), 2u) << "ready only once";
+
+    // A successor is not ready until it says so itself.
+    rt.DestroyImmediate(&first->gameObject());
+    rt.Services().Claim(copy);
+    rt.Services().WhenReady<Manager>(*early, [&](Manager& m) { ran.push_back(&m == copy ? "copy" : "?"); });
+    EXPECT_EQ(ran.size(), 2u);
+    rt.Services().MarkReady(copy);
+    EXPECT_EQ(ran.back(), "copy");
+}
+
+// A call that removes the service leaves the other waiters for its successor.
+TEST(Services, AServiceGoneDuringAWaitingCallLeavesTheRestForItsSuccessor) {
+    Runtime rt;
+    Component* owner = rt.CreateObject("owner").AddComponent<Manager>();
+    Manager* first = rt.CreateObject("first").AddComponent<Manager>();
+    rt.Services().Claim(first);
+    std::vector<const Manager*> seen;
+    rt.Services().WhenReady<Manager>(*owner, [&](Manager& m) {
+        seen.push_back(&m);
+        rt.DestroyImmediate(&m.gameObject());
+    });
+    rt.Services().WhenReady<Manager>(*owner, [&](Manager& m) { seen.push_back(&m); });
+    rt.Services().MarkReady(first);
+    EXPECT_EQ(seen, std::vector<const Manager*>{first});
+    Manager* second = rt.CreateObject("second").AddComponent<Manager>();
+    rt.Services().Claim(second);
+    rt.Services().MarkReady(second);
+    EXPECT_EQ(seen, (std::vector<const Manager*>{first, second}));
+}
+
 TEST(Services, ADestroyedComponentReadsAsNoneAndOnlyTheRegisteredOneUnregisters) {
     Runtime rt;
     GameObject& g = rt.CreateObject("m");

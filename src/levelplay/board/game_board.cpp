@@ -42,6 +42,12 @@ void GameBoard::Awake() {
 
 void GameBoard::Start() {
     if (!isInstance_) return;
+    StartInMode();
+    // The footer waits for this (WhenReady), made before or after the board.
+    GetRuntime().Services().MarkReady(this);
+}
+
+void GameBoard::StartInMode() {
     if (GMode() == GameMode::Edit) {
         Log::Debug("start edit mode");
         resultShowed_ = false;

@@ -84,6 +84,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Start for the editor or for play.
+    void StartInMode();
     void BeginPlay();
     void AimingStep();
     void Fire();

@@ -49,18 +49,16 @@ void LevelHint::Start() {
         const auto level = static_cast<std::size_t>(MatchPlayer::CurrentLevel());
         t->text = MatchPlayer::CurrentLevel() >= 0 && level < texts.size() ? texts[level] : "";
     }
-    StartRoutine(HideAfterFirstShot());
+    // The launcher may be made after the hint.
+    GetRuntime().Services().WhenReady<BubblesShooter>(*this,
+                                                      [this](BubblesShooter& s) { HideAfterFirstShot(s); });
     StartRoutine(HideLater());
 }
 
-Routine LevelHint::HideAfterFirstShot() {
-    // The launcher may be made after the hint; wait for it.
-    auto launcherExists = [] { return BubblesShooter::Instance() != nullptr; };
-    co_await WaitUntil{launcherExists};
-    BubblesShooter* shooter = BubblesShooter::Instance();
-    launcher_ = shooter;
+void LevelHint::HideAfterFirstShot(BubblesShooter& shooter) {
+    launcher_ = &shooter;
     Ref<LevelHint> self(this);
-    shotToken_ = shooter->ShootEvent.Add([self] {
+    shotToken_ = shooter.ShootEvent.Add([self] {
         if (self) self->Hide();
     });
 }

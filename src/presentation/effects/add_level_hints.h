@@ -16,6 +16,7 @@
 
 namespace qv {
 
+class BubblesShooter;
 class Canvas;
 class GameObject;
 class Runtime;
@@ -37,7 +38,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine HideAfterFirstShot();
+    void HideAfterFirstShot(BubblesShooter& shooter);
     Routine HideLater();
 
     EventToken shotToken_ = 0;

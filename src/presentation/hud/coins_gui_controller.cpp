@@ -3,7 +3,7 @@
 #include "platform/game_object.h"
 #include "platform/ui/ui_text.h"
 #include "presentation/hud/coin_proc_anim.h"
-#include "presentation/hud/wait_for_profile.h"
+#include "presentation/hud/profile_ready.h"
 #include "progression/profile/match_player.h"
 #include "toolkit/tween/simple_tween.h"
 #include "toolkit/tween/tween_ext.h"
@@ -15,13 +15,11 @@ std::string CoinsGUIController::BalanceText(int balance) {
 }
 
 void CoinsGUIController::Start() {
-    StartRoutine(Connect());
+    WhenProfileLoaded(*this, player, [this](MatchPlayer& p) { Connect(p); });
 }
 
-Routine CoinsGUIController::Connect() {
-    co_await WaitForProfile(player);
-    MatchPlayer* p = LoadedProfile(player);
-    if (!p) co_return;
+void CoinsGUIController::Connect(MatchPlayer& profile) {
+    MatchPlayer* p = &profile;
     followed_ = p;
     lastBalance_ = p->Coins();
     changeToken_ = p->ChangeCoinsEvent.Add([this](int v) { ChangeBalanceHandler(v); });

@@ -45,7 +45,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine Connect();
+    void Connect(MatchPlayer& profile);
     void Show(int balance);
 
     std::unique_ptr<TweenIntValue> coinsTween;

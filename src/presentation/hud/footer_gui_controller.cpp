@@ -21,14 +21,13 @@ void FooterGUIController::Awake() {
 }
 
 void FooterGUIController::Start() {
-    StartRoutine(WaitForBoard());
+    GetRuntime().Services().WhenReady<GameBoard>(*this, [this](GameBoard&) { BoardReady(); });
 }
 
-Routine FooterGUIController::WaitForBoard() {
-    while (!GameBoard::Instance()) co_await WaitForEndOfFrame{};
+void FooterGUIController::BoardReady() {
     if (GameBoard::GMode() == GameMode::Edit) {
         gameObject().SetActive(false);
-        co_return;
+        return;
     }
     CreateBoostersPanel();
 }

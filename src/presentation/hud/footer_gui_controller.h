@@ -39,7 +39,7 @@ protected:
     void Start() override;
 
 private:
-    Routine WaitForBoard();
+    void BoardReady();
     GameObjectsSet* Catalog() const;
 };
 

@@ -85,12 +85,9 @@ std::string GuiBoosterHelper::CounterString(int count) {
     return count <= 0 ? std::string("+") : std::to_string(count);
 }
 
+// The booster is given at creation (Create); a button made without one stays as made.
 void GuiBoosterHelper::Start() {
-    StartRoutine(WaitForBooster());
-}
-
-Routine GuiBoosterHelper::WaitForBooster() {
-    while (!booster) co_await WaitForEndOfFrame{};
+    if (!booster) return;
     Subscribe();
     Refresh();
 }

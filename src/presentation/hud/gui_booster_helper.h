@@ -59,7 +59,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine WaitForBooster();
     void Subscribe();
     void Unsubscribe();
     void ShowActive(bool active);

@@ -7,7 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "presentation/hud/wait_for_profile.h"
+#include "presentation/hud/profile_ready.h"
 #include "progression/lives/infinite_life_timer.h"
 #include "progression/lives/life_inc_timer.h"
 #include "progression/profile/match_player.h"
@@ -34,13 +34,11 @@ std::string LifeGUIController::TwoPart(float a, float b) {
 }
 
 void LifeGUIController::Start() {
-    StartRoutine(Connect());
+    WhenProfileLoaded(*this, player, [this](MatchPlayer& p) { Connect(p); });
 }
 
-Routine LifeGUIController::Connect() {
-    co_await WaitForProfile(player);
-    MatchPlayer* p = LoadedProfile(player);
-    if (!p) co_return;
+void LifeGUIController::Connect(MatchPlayer& profile) {
+    MatchPlayer* p = &profile;
     followed_ = p;
     unLimited = p->gcSet && p->gcSet->UnLimited();
     if (GameObject* g = lifesGroup.Get()) g->SetActive(!unLimited);

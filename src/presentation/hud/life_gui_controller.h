@@ -48,7 +48,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine Connect();
+    void Connect(MatchPlayer& profile);
     bool Connected() const { return connected_; }
 
     Ref<MatchPlayer> followed_;

@@ -4,6 +4,7 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/runtime.h"
 #include "platform/ui/ui_text.h"
 #include "presentation/popups/gui_controller.h"
 #include "progression/analytics_log.h"
@@ -29,11 +30,10 @@ float Share(int current, int target) {
 // ---------------------------------------------------------------- shared
 
 void ChestGUIControllerBase::Start() {
-    StartRoutine(Run());
+    WhenControllerReady([this] { StartRoutine(Run()); });
 }
 
 Routine ChestGUIControllerBase::Run() {
-    while (!ControllerReady()) co_await WaitForEndOfFrame{};
     Refresh();
     Subscribe();
     StartRoutine(Pulse());
@@ -95,9 +95,8 @@ void ChestGUIControllerBase::OnDestroy() {
 
 // ---------------------------------------------------------------- level chest
 
-bool LevelChestGUIController::ControllerReady() const {
-    LevelChestController* c = LevelChestController::Instance();
-    return c && c->IsStarted();
+void LevelChestGUIController::WhenControllerReady(std::function<void()> then) {
+    GetRuntime().Services().WhenReady<LevelChestController>(*this, [then](LevelChestController&) { then(); });
 }
 
 bool LevelChestGUIController::ChestReady() const {
@@ -141,9 +140,8 @@ void LevelChestGUIController::Chest_Click() {
 
 // ---------------------------------------------------------------- star chest
 
-bool StarChestGUIController::ControllerReady() const {
-    StarChestController* c = StarChestController::Instance();
-    return c && c->IsStarted();
+void StarChestGUIController::WhenControllerReady(std::function<void()> then) {
+    GetRuntime().Services().WhenReady<StarChestController>(*this, [then](StarChestController&) { then(); });
 }
 
 bool StarChestGUIController::ChestReady() const {

@@ -34,7 +34,8 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
-    virtual bool ControllerReady() const = 0;
+    // Runs then once the chest's controller has started (now, if it has).
+    virtual void WhenControllerReady(std::function<void()> then) = 0;
     virtual bool ChestReady() const = 0;
     virtual const Template& WindowTemplate() const = 0;
     virtual void Refresh() = 0;
@@ -60,7 +61,7 @@ public:
     void Chest_Click();
 
 protected:
-    bool ControllerReady() const override;
+    void WhenControllerReady(std::function<void()> then) override;
     bool ChestReady() const override;
     const Template& WindowTemplate() const override { return levelChestWindowTemplate; }
     void Refresh() override;
@@ -82,7 +83,7 @@ public:
     void PlayAnim() {}
 
 protected:
-    bool ControllerReady() const override;
+    void WhenControllerReady(std::function<void()> then) override;
     bool ChestReady() const override;
     const Template& WindowTemplate() const override { return starChestWindowTemplate; }
     void Refresh() override;

@@ -5,6 +5,7 @@
 
 #include "platform/game_object.h"
 #include "platform/prefs.h"
+#include "platform/runtime.h"
 #include "platform/ui/ui_text.h"
 #include "presentation/popups/gui_controller.h"
 #include "progression/daily/daily_reward_controller.h"
@@ -74,18 +75,15 @@ void DailyRewardPU::Apply_Click() {
 }
 
 void DailyRewardGUIController::Start() {
-    StartRoutine(Offer(true));
+    GetRuntime().Services().WhenReady<DailyRewardController>(
+        *this, [this](DailyRewardController&) { StartRoutine(Offer()); });
 }
 
 void DailyRewardGUIController::TimePassedEventHandler() {
-    StartRoutine(Offer(false));
+    StartRoutine(Offer());
 }
 
-Routine DailyRewardGUIController::Offer(bool waitForController) {
-    if (waitForController) {
-        while (!DailyRewardController::Instance() || !DailyRewardController::Instance()->Started())
-            co_await WaitForEndOfFrame{};
-    }
+Routine DailyRewardGUIController::Offer() {
     DailyRewardController* controller = DailyRewardController::Instance();
     rewDay = controller ? controller->RewardDay() : -1;
     if (rewDay < 0) co_return;

@@ -62,7 +62,7 @@ protected:
     void Start() override;
 
 private:
-    Routine Offer(bool waitForController);
+    Routine Offer();
 };
 
 }  // namespace qv

@@ -66,12 +66,8 @@ void QuestListFiller::UnsubscribeList() {
 }
 
 void QuestScreen::Start() {
-    StartRoutine(Build());
-}
-
-Routine QuestScreen::Build() {
-    while (!AchievementsController::Instance()) co_await WaitForEndOfFrame{};
-    CreateAchievTab();
+    GetRuntime().Services().WhenReady<AchievementsController>(
+        *this, [this](AchievementsController&) { CreateAchievTab(); });
 }
 
 }  // namespace qv

@@ -53,9 +53,6 @@ class QuestScreen final : public Component, public QuestListFiller {
 protected:
     void Start() override;
     void OnDestroy() override { UnsubscribeList(); }
-
-private:
-    Routine Build();
 };
 
 }  // namespace qv

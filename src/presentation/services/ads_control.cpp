@@ -25,13 +25,17 @@ void AdsControl::OnDestroy() {
 }
 
 void AdsControl::Start() {
-    if (duplicate_ || !sdk) return;
-    sdk->SetAppPauseOnBackground(true);
-    // The outcome of the start-up does not matter: every ad reports its own loading.
-    sdk->Initialize(nullptr);
-    if (requestRewardedAds) CreateAndLoadRewardedAd();
-    if (requestInterstitial) RequestInterstitial();
-    if (requestBanner) RequestBanner();
+    if (duplicate_) return;
+    if (sdk) {
+        sdk->SetAppPauseOnBackground(true);
+        // The outcome of the start-up does not matter: every ad reports its own loading.
+        sdk->Initialize(nullptr);
+        if (requestRewardedAds) CreateAndLoadRewardedAd();
+        if (requestInterstitial) RequestInterstitial();
+        if (requestBanner) RequestBanner();
+    }
+    // The scenes' banner settings and interstitial placements wait for this (WhenReady).
+    GetRuntime().Services().MarkReady(this);
 }
 
 AdRequest AdsControl::Request(bool custom) const {

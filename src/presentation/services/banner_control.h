@@ -1,6 +1,6 @@
 #pragma once
-// Says whether this scene shows the banner: once the advertising service exists the banner is
-// hidden, and shown again when the scene wants it.
+// Says whether this scene shows the banner: once the advertising service has started the banner
+// is hidden, and shown again when the scene wants it.
 
 #include "platform/component.h"
 
@@ -14,9 +14,6 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    Routine Apply();
 };
 
 }  // namespace qv

@@ -63,8 +63,8 @@ void ShowInterstitialAd::OnDestroy() {
 
 Routine ShowInterstitialAd::ShowAfterDelay(float seconds) {
     if (seconds > 0.0f) co_await WaitForSeconds{seconds};
-    while (!AdsControl::Instance()) co_await WaitForEndOfFrame{};
-    AdsControl::Instance()->ShowInterstitial(StopMusicForAd, ResumeMusicAfterAd);
+    GetRuntime().Services().WhenReady<AdsControl>(
+        *this, [](AdsControl& ads) { ads.ShowInterstitial(StopMusicForAd, ResumeMusicAfterAd); });
 }
 
 }  // namespace qv

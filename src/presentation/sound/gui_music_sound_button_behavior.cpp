@@ -1,10 +1,10 @@
 #include "presentation/sound/gui_music_sound_button_behavior.h"
 
 #include "platform/game_object.h"
+#include "platform/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "presentation/sound/wait_for_sound_master.h"
 
 namespace qv {
 
@@ -15,13 +15,8 @@ void GUIMusicSoundButtonBehavior::Start() {
         b->onClick.Add([this] { Button_Click(); });
     }
     Refresh();
-    StartRoutine(RefreshWhenReady());
-}
-
-// The manager's stored settings are read when it starts, which may be after this button.
-Routine GUIMusicSoundButtonBehavior::RefreshWhenReady() {
-    co_await WaitForSoundMaster();
-    Refresh();
+    // The manager's stored settings are read when it starts, which may be after this button.
+    GetRuntime().Services().WhenReady<SoundMaster>(*this, [this](SoundMaster&) { Refresh(); });
 }
 
 void GUIMusicSoundButtonBehavior::Button_Click() {

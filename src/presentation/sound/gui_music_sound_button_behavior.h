@@ -35,9 +35,6 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    Routine RefreshWhenReady();
 };
 
 }  // namespace qv

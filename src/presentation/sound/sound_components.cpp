@@ -1,9 +1,9 @@
 #include "presentation/sound/sound_components.h"
 
 #include "platform/game_object.h"
+#include "platform/runtime.h"
 #include "platform/ui/button.h"
 #include "presentation/sound/sound_master.h"
-#include "presentation/sound/wait_for_sound_master.h"
 
 namespace qv {
 
@@ -27,21 +27,13 @@ void PlaySound::PlayClip() {
 
 // A scene's own music would be replaced by the default music if the manager started after it.
 void StartMusic::Start() {
-    StartRoutine(Begin());
-}
-
-Routine StartMusic::Begin() {
-    co_await WaitForSoundMaster();
-    SoundMaster::Instance()->SetMusicAndPlay(startClip);
+    GetRuntime().Services().WhenReady<SoundMaster>(*this,
+                                                   [this](SoundMaster& m) { m.SetMusicAndPlay(startClip); });
 }
 
 void StartSound::Start() {
-    StartRoutine(Begin());
-}
-
-Routine StartSound::Begin() {
-    co_await WaitForSoundMaster();
-    SoundMaster::Instance()->PlayClip(delay, startClip);
+    GetRuntime().Services().WhenReady<SoundMaster>(*this,
+                                                   [this](SoundMaster& m) { m.PlayClip(delay, startClip); });
 }
 
 }  // namespace qv

@@ -35,9 +35,6 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    Routine Begin();
 };
 
 class StartSound final : public Component {
@@ -47,9 +44,6 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    Routine Begin();
 };
 
 }  // namespace qv

@@ -1,17 +1,15 @@
 #include "presentation/sound/sound_gui_controller.h"
 
+#include "platform/runtime.h"
 #include "presentation/sound/sound_master.h"
-#include "presentation/sound/wait_for_sound_master.h"
 
 namespace qv {
 
 void SoundGUIController::Start() {
-    StartRoutine(Connect());
+    GetRuntime().Services().WhenReady<SoundMaster>(*this, [this](SoundMaster& m) { Connect(m); });
 }
 
-Routine SoundGUIController::Connect() {
-    co_await WaitForSoundMaster();
-    SoundMaster& m = *SoundMaster::Instance();
+void SoundGUIController::Connect(SoundMaster& m) {
     Subscribe(m);
     LoadVolumeEvent.Invoke(m.Volume());
     LoadMusicVolumeEvent.Invoke(m.VolumeMusic());

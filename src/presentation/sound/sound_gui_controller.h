@@ -35,7 +35,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine Connect();
+    void Connect(SoundMaster& m);
     void Subscribe(SoundMaster& m);
     void Unsubscribe();
 

@@ -58,6 +58,8 @@ void SoundMaster::Start() {
     currentMusic = music;
     ApplyVolume();
     PlayCurrentMusic();
+    // The interface pieces of sound wait for this (WhenReady), made before or after the manager.
+    GetRuntime().Services().MarkReady(this);
 }
 
 void SoundMaster::LoadSettings() {

@@ -1,19 +1,17 @@
 #include "presentation/sound/volume_controller.h"
 
+#include "platform/runtime.h"
 #include "platform/ui/slider.h"
 #include "presentation/hud/p_slider.h"
 #include "presentation/sound/sound_master.h"
-#include "presentation/sound/wait_for_sound_master.h"
 
 namespace qv {
 
 void VolumeController::Start() {
-    StartRoutine(Connect());
+    GetRuntime().Services().WhenReady<SoundMaster>(*this, [this](SoundMaster& m) { Connect(m); });
 }
 
-Routine VolumeController::Connect() {
-    co_await WaitForSoundMaster();
-    SoundMaster& m = *SoundMaster::Instance();
+void VolumeController::Connect(SoundMaster& m) {
     if (PSlider* bar = volumeSlider.Get()) bar->SetFillAmount(m.Volume());
     if (Slider* s = soundSlider.Get()) s->SetValue(m.Volume());
     if (Slider* s = musicSlider.Get()) s->SetValue(m.VolumeMusic());

@@ -30,7 +30,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine Connect();
+    void Connect(SoundMaster& m);
 
     Ref<SoundMaster> master_;
     EventToken volumeToken_ = 0;

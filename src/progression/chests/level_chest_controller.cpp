@@ -6,6 +6,7 @@
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/saturating.h"
+#include "progression/profile/match_player.h"
 
 namespace qv {
 
@@ -22,14 +23,14 @@ void LevelChestController::Awake() {
 }
 
 void LevelChestController::Start() {
-    if (!duplicate_) StartRoutine(Boot());
-}
-
-Routine LevelChestController::Boot() {
+    if (duplicate_) return;
     Validate();
     Load();
-    while (!MatchPlayer::Instance() || !MatchPlayer::Instance()->Loaded()) co_await WaitForEndOfFrame{};
-    started_ = true;
+    // The chest counts passed levels: it is ready once the profile has read them.
+    GetRuntime().Services().WhenReady<MatchPlayer>(*this, [this](MatchPlayer&) {
+        started_ = true;
+        GetRuntime().Services().MarkReady(this);
+    });
 }
 
 int LevelChestController::CurrentLevel() const {

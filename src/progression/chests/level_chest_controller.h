@@ -38,8 +38,6 @@ protected:
     void Start() override;
 
 private:
-    Routine Boot();
-
     int levelTarget_ = 20;
     bool started_ = false;
     bool duplicate_ = false;

@@ -5,6 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "progression/profile/match_player.h"
 
 namespace qv {
 
@@ -25,17 +26,16 @@ void StarChestController::OnDestroy() {
 }
 
 void StarChestController::Start() {
-    if (!duplicate_) StartRoutine(Boot());
-}
-
-Routine StarChestController::Boot() {
+    if (duplicate_) return;
     Validate();
     LoadStarsInChest();
-    while (!MatchPlayer::Instance() || !MatchPlayer::Instance()->Loaded()) co_await WaitForEndOfFrame{};
-    MatchPlayer* profile = MatchPlayer::Instance();
-    profile_.Bind(profile);
-    profile_.Add(profile->PassLevelEvent, [this] { PassLevelEventHandler(); });
-    started_ = true;
+    // The chest fills from the levels the profile passes, once the profile has loaded.
+    GetRuntime().Services().WhenReady<MatchPlayer>(*this, [this](MatchPlayer& profile) {
+        profile_.Bind(&profile);
+        profile_.Add(profile.PassLevelEvent, [this] { PassLevelEventHandler(); });
+        started_ = true;
+        GetRuntime().Services().MarkReady(this);
+    });
 }
 
 void StarChestController::Validate() {

@@ -39,8 +39,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine Boot();
-
     int starsInChest_ = 0;
     bool started_ = false;
     bool duplicate_ = false;

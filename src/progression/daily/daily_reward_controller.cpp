@@ -31,6 +31,12 @@ void DailyRewardController::Awake() {
 // The scene sets the options after the component is added, so the series is read at Start.
 void DailyRewardController::Start() {
     if (duplicate_) return;
+    LoadPeriod();
+    // The reward button waits for this (WhenReady), made before or after the controller.
+    GetRuntime().Services().MarkReady(this);
+}
+
+void DailyRewardController::LoadPeriod() {
     isWork = false;
     LoadNextRewardDay();
     // A reward that came due in an earlier run and was not claimed is still the player's.

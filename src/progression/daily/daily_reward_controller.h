@@ -62,6 +62,8 @@ protected:
     void Update() override;
 
 private:
+    // Reads the stored series and picks up or starts its period.
+    void LoadPeriod();
     void SetRewardDay(int day);
     double PeriodSeconds() const;
     void StartNewPeriod();

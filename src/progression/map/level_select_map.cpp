@@ -2,17 +2,19 @@
 
 #include "levelplay/board/game_board.h"
 #include "platform/log.h"
+#include "platform/runtime.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "progression/profile/match_player.h"
 
 namespace qv {
 
-void LevelSelectMap::Start() { StartRoutine(WaitForProfile()); }
+void LevelSelectMap::Start() {
+    GetRuntime().Services().WhenReady<MatchPlayer>(*this, [this](MatchPlayer& p) { ShowNextLevel(p); });
+}
 
-Routine LevelSelectMap::WaitForProfile() {
-    while (!MatchPlayer::Instance()) co_await WaitForEndOfFrame{};
-    nextLevel = MatchPlayer::Instance()->TopPassedLevel() + 1;
+void LevelSelectMap::ShowNextLevel(const MatchPlayer& profile) {
+    nextLevel = profile.TopPassedLevel() + 1;
     if (UIText* caption = levelNumber.Get()) caption->text = prefix + std::to_string(nextLevel + 1);
 }
 

@@ -7,10 +7,11 @@
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
-#include "platform/routine.h"
 #include "platform/sprite.h"
 
 namespace qv {
+
+class MatchPlayer;
 
 class UIImage;
 class UIText;
@@ -36,7 +37,7 @@ protected:
     void Update() override;
 
 private:
-    Routine WaitForProfile();
+    void ShowNextLevel(const MatchPlayer& profile);
 };
 
 }  // namespace qv

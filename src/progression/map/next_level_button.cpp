@@ -2,6 +2,7 @@
 
 #include "levelplay/data/game_construct_set.h"
 #include "platform/log.h"
+#include "platform/runtime.h"
 #include "platform/ui/ui_text.h"
 #include "progression/analytics_log.h"
 #include "progression/lives/life_shop_message.h"
@@ -9,11 +10,12 @@
 
 namespace qv {
 
-void NextLevelButton::Start() { StartRoutine(WaitForProfile()); }
+void NextLevelButton::Start() {
+    GetRuntime().Services().WhenReady<MatchPlayer>(*this, [this](MatchPlayer& p) { ShowNextLevel(p); });
+}
 
-Routine NextLevelButton::WaitForProfile() {
-    while (!MatchPlayer::Instance()) co_await WaitForEndOfFrame{};
-    nextLevel = MatchPlayer::Instance()->TopPassedLevel() + 1;
+void NextLevelButton::ShowNextLevel(const MatchPlayer& profile) {
+    nextLevel = profile.TopPassedLevel() + 1;
     // The caption counts from 1 like every level number the player sees.
     if (UIText* caption = levelNumber.Get())
         caption->text = AllPassed() ? allPassedCaption : prefix + std::to_string(nextLevel + 1);

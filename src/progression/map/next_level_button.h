@@ -7,9 +7,10 @@
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
-#include "platform/routine.h"
 
 namespace qv {
+
+class MatchPlayer;
 
 class IAnalyticsLog;
 class IMessageBox;
@@ -42,7 +43,7 @@ protected:
     void Start() override;
 
 private:
-    Routine WaitForProfile();
+    void ShowNextLevel(const MatchPlayer& profile);
 };
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/runtime.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "progression/profile/match_player.h"
@@ -36,20 +37,20 @@ void SetStarImage::Start() {
         SpritePtr sprite = StarsSprite(s, OneStar, TwoStars, ThreeStars);
         if (UIImage* image = NoStars.Get(); image && sprite) image->sprite = sprite;
     }
-    StartRoutine(WaitForProfile());
+    GetRuntime().Services().WhenReady<MatchPlayer>(*this, [this](MatchPlayer& p) { ShowNextLevel(p); });
 }
 
-Routine SetStarImage::WaitForProfile() {
-    while (!MatchPlayer::Instance()) co_await WaitForEndOfFrame{};
-    nextLevel = MatchPlayer::Instance()->TopPassedLevel() + 1;
+void SetStarImage::ShowNextLevel(const MatchPlayer& profile) {
+    nextLevel = profile.TopPassedLevel() + 1;
     if (UIText* caption = levelNumber.Get()) caption->text = prefix + std::to_string(nextLevel + 1);
 }
 
-void SetActiveByLevelRange::Start() { StartRoutine(WaitForProfile()); }
+void SetActiveByLevelRange::Start() {
+    GetRuntime().Services().WhenReady<MatchPlayer>(*this, [this](MatchPlayer& p) { Apply(p); });
+}
 
-Routine SetActiveByLevelRange::WaitForProfile() {
-    while (!MatchPlayer::Instance()) co_await WaitForEndOfFrame{};
-    const int top = MatchPlayer::Instance()->TopPassedLevel();
+void SetActiveByLevelRange::Apply(const MatchPlayer& profile) {
+    const int top = profile.TopPassedLevel();
     if (GameObject* element = controlledElement.Get()) element->SetActive(minLevel <= top && top <= maxLevel);
 }
 

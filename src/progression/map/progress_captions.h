@@ -6,10 +6,11 @@
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
-#include "platform/routine.h"
 #include "platform/sprite.h"
 
 namespace qv {
+
+class MatchPlayer;
 
 class GameObject;
 class UIImage;
@@ -62,7 +63,7 @@ protected:
     void Start() override;
 
 private:
-    Routine WaitForProfile();
+    void ShowNextLevel(const MatchPlayer& profile);
 };
 
 // Shows controlledElement exactly while minLevel <= top passed level <= maxLevel.
@@ -76,7 +77,7 @@ protected:
     void Start() override;
 
 private:
-    Routine WaitForProfile();
+    void Apply(const MatchPlayer& profile);
 };
 
 // The picture for 1, 2 or 3 stars; nullptr for any other count.

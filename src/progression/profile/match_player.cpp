@@ -46,6 +46,8 @@ void MatchPlayer::Start() {
     loaded_ = true;
     Log::Debug("CurrentLevel: ", CurrentLevel());
     SetScore(0);
+    // What shows or counts the profile waits for this (WhenReady), made before or after it.
+    GetRuntime().Services().MarkReady(this);
 }
 
 bool MatchPlayer::CheckCatalog() const {

@@ -73,6 +73,8 @@ void AchievementsController::Start() {
     }
     CreateQuestList();
     CheckState();
+    // A quest screen waits for this (WhenReady), made before or after the manager.
+    GetRuntime().Services().MarkReady(this);
 }
 
 void AchievementsController::CollectQuests() {

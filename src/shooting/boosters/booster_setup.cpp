@@ -87,7 +87,7 @@ SpriteRenderer* AddPicture(GameObject& g, const std::string& picture, Vector2 si
 }
 
 GameCharacter* MakeCharacter(Runtime& rt, BubblesShooter& shooter, const CharacterSettings& s,
-                             const GameObjectsSet* catalog) {
+                             const GameObjectsSet* catalog, IWinController* winController) {
     GameObject& g = rt.CreateObject(s.name, &shooter.gameObject());
     g.SetLocalPosition(kCharacterOffset);
     AddPicture(g, s.picture, {kCharacterSize, kCharacterSize}, SortingOrder::ShootBall);
@@ -133,6 +133,7 @@ GameCharacter* MakeCharacter(Runtime& rt, BubblesShooter& shooter, const Charact
     c->ballEmptyPosition = &empty;
     c->ballFullPosition = &full;
     c->availableLevel = s.availableLevel;
+    c->winController = winController;
     auto ball = std::make_shared<CharacterBall>();
     ball->forceBallIDs = s.forceBallIDs.empty() ? ShootableIds(catalog) : s.forceBallIDs;
     ball->FullForce = s.FullForce;
@@ -199,7 +200,7 @@ BoostersAndCharacter InstallBoostersAndCharacter(Runtime& rt, BubblesShooter* sh
     shooter->gameObject().AddComponent<LessonGifts>()->boosters = boosters;
 
     for (const CharacterSettings& s : config.characters)
-        out.characters.push_back(MakeCharacter(rt, *shooter, s, catalog));
+        out.characters.push_back(MakeCharacter(rt, *shooter, s, catalog, config.winController));
     // One character stands by the launcher: the first this level offers. The mission window may
     // swap it for another one the level offers.
     bool standing = false;

@@ -12,6 +12,7 @@ class BubblesShooter;
 class GameCharacter;
 class GameObjectsSet;
 class IPopups;
+class IWinController;
 class Runtime;
 
 struct CharacterSettings {
@@ -33,6 +34,8 @@ struct BoostersSetupConfig {
     GameObjectsSet* catalog = nullptr;
     // Opens the booster shop window; unset: the shop window is copied into the scene directly.
     IPopups* popups = nullptr;
+    // The level's win controller, handed to the characters (they rest when the level ends).
+    IWinController* winController = nullptr;
     std::vector<CharacterSettings> characters{CharacterSettings{}};
 };
 

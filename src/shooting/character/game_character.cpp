@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "levelplay/board/board_services.h"
-#include "levelplay/board/game_board.h"
 #include "levelplay/board/game_events.h"
 #include "levelplay/board/level_context.h"
 #include "platform/game_object.h"
@@ -23,10 +22,6 @@ void GameCharacter::Activate(bool activate) {
 }
 
 void GameCharacter::Start() {
-    StartRoutine(StartRoutineBody());
-}
-
-Routine GameCharacter::StartRoutineBody() {
     if (characterBall) {
         subscribedBall_ = characterBall;
         forceToken_ = characterBall->ChangeForceEvent.Add(
@@ -37,10 +32,7 @@ Routine GameCharacter::StartRoutineBody() {
     }
     fallToken_ =
         GameEvents::Current().CollectFallDownGridObjectEvent.Add([this](int id) { CollectFallDownHandler(id); });
-    while (!winController) {
-        if (GameBoard* b = GameBoard::Instance()) winController = b->winController;
-        if (!winController) co_await NextFrame{};
-    }
+    if (!winController) return;
     // The win controller may go before this character at the end of the scene, so its handlers
     // hold a weak reference instead of being removed.
     Ref<GameCharacter> self(this);

@@ -35,7 +35,7 @@ public:
     int availableLevel = 0;
     // The character's animation controller, when it has one: receives named triggers.
     std::function<void(const std::string&)> SetAnimatorTrigger;
-    // The win controller; unset: the board's, waited for frame by frame.
+    // The level's win controller, given at creation: the character rests when the level ends.
     IWinController* winController = nullptr;
 
     // The ball is thrown: the character, its ball, where the ball appears.
@@ -52,7 +52,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine StartRoutineBody();
     bool InPlay() const;
     void ChangeForceHandler(int force, int fullForce);
     void ActivateBallHandler(CharacterBall* ball);

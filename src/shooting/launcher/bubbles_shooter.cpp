@@ -38,6 +38,8 @@ void BubblesShooter::Awake() {
         return;
     }
     isInstance_ = true;
+    // Nothing of it needs starting before others listen to its shots (WhenReady).
+    GetRuntime().Services().MarkReady(this);
 }
 
 void BubblesShooter::OnDestroy() {
