@@ -11,7 +11,6 @@
 #include "levelplay/data/game_construct_set.h"
 #include "levelplay/data/level_loader.h"
 #include "platform/content_dir.h"
-#include "platform/png_file.h"
 #include "platform/runtime.h"
 #include "progression/profile/match_player.h"
 #include "scenes/game_scenes.h"
@@ -112,7 +111,8 @@ int RunLevelSheetCommand(const std::vector<std::string>& args) {
         sheet.Label(k, index + 1);
     }
     SetAudioDevice(nullptr);
-    if (!WritePngFile(flags.Get("--out"), sheet.Width(), sheet.Height(), sheet.Pixels(), error)) {
+    FrameImage picture{sheet.Width(), sheet.Height(), sheet.Pixels()};
+    if (!SavePngImage(flags.Get("--out"), picture, error)) {
         std::fprintf(stderr, "qvbubbles level-sheet: %s\n", error.c_str());
         return 1;
     }

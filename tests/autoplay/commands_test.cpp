@@ -13,6 +13,12 @@
 #include "app/level_gen_command.h"
 #include "app/level_sheet_command.h"
 
+#ifdef QV_HAVE_SDL
+#include <filesystem>
+
+#include "platform/sdl/sdl_backend.h"
+#endif
+
 namespace qv {
 namespace {
 
@@ -124,6 +130,18 @@ TEST(LevelSheetCommand, DrawsTheLevelsIntoOnePicture) {
     std::string head(8, '\0');
     png.read(head.data(), 8);
     EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
+#ifdef QV_HAVE_SDL
+    // It reads back as the picture it printed, and it is compressed: the sheet of all the levels
+    // is meant to be kept beside the docs.
+    FrameImage sheet;
+    std::string error;
+    ASSERT_TRUE(LoadPngImage(out, sheet, error)) << error;
+    EXPECT_EQ(sheet.width, 140);
+    EXPECT_NE(r.out.find("140x" + std::to_string(sheet.height) + ")"), std::string::npos) << r.out;
+    const auto raw =
+        static_cast<std::uintmax_t>(sheet.width) * static_cast<std::uintmax_t>(sheet.height) * 4u;
+    EXPECT_LT(std::filesystem::file_size(out), raw / 2);
+#endif
 }
 
 }  // namespace

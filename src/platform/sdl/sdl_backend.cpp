@@ -496,17 +496,22 @@ bool SdlBackend::CaptureFrame(FrameImage& out, std::string& error) {
 
 bool SdlBackend::SaveScreenshot(const std::string& path, std::string& error) {
     FrameImage img;
-    if (!CaptureFrame(img, error)) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels.data(), img.width, img.height, 32,
-                                                        img.width * 4, SDL_PIXELFORMAT_RGBA32);
+    return CaptureFrame(img, error) && SavePngImage(path, img, error);
+}
+
+bool SavePngImage(const std::string& path, const FrameImage& image, std::string& error) {
+    // SDL only reads from the pixels here; it takes them as writable all the same.
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
-        error = std::string("cannot make the screenshot picture: ") + SDL_GetError();
+        error = std::string("cannot make the picture ") + path + ": " + SDL_GetError();
         return false;
     }
     int rc = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
     if (rc != 0) {
-        error = "cannot write the screenshot " + path + ": " + IMG_GetError();
+        error = "cannot write the picture " + path + ": " + IMG_GetError();
         return false;
     }
     return true;

@@ -59,6 +59,9 @@ struct FrameImage {
 
 // Reads a PNG (a saved screenshot) into frame pixels; false with a message naming the file.
 bool LoadPngImage(const std::string& path, FrameImage& out, std::string& error);
+// Writes frame pixels as a compressed PNG (a large picture such as the level sheet stays small);
+// false with a message naming the file.
+bool SavePngImage(const std::string& path, const FrameImage& image, std::string& error);
 
 class SdlBackend final : public Backend {
     struct Token {};
