@@ -39,6 +39,8 @@ Color Dot(float u, float v, float x, float y, float r, float pixel, Color col, C
     return Over(WithAlpha(col, Coverage(SdCircle(u - x, v - y, r), pixel)), under);
 }
 
+}  // namespace
+
 // The climber: a round, two-cells-wide little mountaineer with big eyes, a red cap and boots.
 void PaintClimber(Canvas& c) {
     Frame f = FrameOf(c);
@@ -86,6 +88,8 @@ void PaintClimber(Canvas& c) {
         return col;
     });
 }
+
+namespace {
 
 // A glossy ball with a symbol over it.
 template <class Symbol>

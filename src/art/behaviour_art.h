@@ -9,9 +9,13 @@
 
 namespace qv::art {
 
+class Canvas;
+
 // The names painted here, for the sprite library's list.
 const std::vector<std::string>& SpecialSpriteNames();
 // The picture, or nullptr for a name this file does not paint. bubblePixels sizes bubble pictures.
 SpritePtr PaintSpecialSprite(const std::string& name, int bubblePixels);
+// The climbing creature alone, also the picture of its level target.
+void PaintClimber(Canvas& c);
 
 }  // namespace qv::art

@@ -39,6 +39,17 @@ Color Canvas::Get(int x, int y) const {
     return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
 }
 
+void Canvas::Stamp(const Canvas& piece, int left, int bottom) {
+    for (int y = 0; y < piece.Height(); ++y) {
+        for (int x = 0; x < piece.Width(); ++x) {
+            const int tx = left + x, ty = bottom + y;
+            if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_) continue;
+            const Color c = piece.Get(x, y);
+            if (c.a > 0.0f) Blend(tx, ty, c);
+        }
+    }
+}
+
 SpritePtr Canvas::ToSprite(const std::string& name, float pixelsPerUnit, Vector2 pivot) const {
     std::vector<Color> straight(px_.size());
     for (int y = 0; y < height_; ++y)

@@ -24,6 +24,9 @@ public:
     template <class Painter>
     void Paint(Painter&& paint);
     Color Get(int x, int y) const;  // straight colour
+    // Lays a finished smaller picture over this one with its bottom-left corner at (left, bottom);
+    // what falls outside is cut off.
+    void Stamp(const Canvas& piece, int left, int bottom);
 
     // The finished picture: straight alpha, lightly dithered, transparent pixels carrying the colour
     // of their neighbours so that filtered edges do not darken.

@@ -52,12 +52,7 @@ void Stamp(Canvas& tile, const Canvas& ball, const Placed& at) {
     int n = tile.Width(), w = ball.Width();
     int left = static_cast<int>(std::lround(at.x * static_cast<float>(n))) - w / 2;
     int bottom = static_cast<int>(std::lround(at.y * static_cast<float>(n))) - w / 2;
-    for (int y = 0; y < w; ++y)
-        for (int x = 0; x < w; ++x) {
-            Color px = ball.Get(x, y);
-            int tx = left + x, ty = bottom + y;
-            if (px.a > 0.0f && tx >= 0 && ty >= 0 && tx < n && ty < n) tile.Blend(tx, ty, px);
-        }
+    tile.Stamp(ball, left, bottom);
 }
 
 }  // namespace

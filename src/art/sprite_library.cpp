@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "art/background_art.h"
+#include "art/behaviour_art.h"
 #include "art/booster_art.h"
 #include "art/bubble_art.h"
 #include "art/canvas.h"
+#include "art/map_art.h"
 #include "art/overlay_art.h"
 #include "art/palette.h"
-#include "art/behaviour_art.h"
-#include "art/map_art.h"
+#include "art/target_art.h"
 #include "art/ui_art.h"
 #include "art/ui_control_art.h"
 #include "platform/log.h"
@@ -135,6 +136,7 @@ const std::vector<std::string>& SpriteLibrary::KnownNames() {
             n.emplace_back(s);
         for (int i = 0; i < art::kBackgroundThemes; ++i) n.push_back("background_" + std::to_string(i));
         for (const auto& s : art::SpecialSpriteNames()) n.push_back(s);
+        for (const std::string& name : art::TargetSpriteNames()) n.push_back(name);
         for (const std::string& name : art::BoosterSpriteNames()) n.push_back(name);
         for (const std::string& name : art::MapSpriteNames()) n.push_back(name);
         return n;
@@ -193,6 +195,7 @@ SpritePtr SpriteLibrary::Paint(const std::string& name) const {
     }
     if (SpritePtr control = art::PaintControlSprite(name)) return control;
     if (SpritePtr special = art::PaintSpecialSprite(name, bp)) return special;
+    if (SpritePtr target = art::PaintTargetSprite(name, bp)) return target;
     if (SpritePtr booster = art::PaintBoosterSprite(name, bp)) return booster;
     if (SpritePtr map = art::PaintMapSprite(name)) return map;
     return nullptr;

@@ -175,6 +175,7 @@ TEST_F(HudWidgets, TargetCounterFormats) {
     const Case cases[] = {
         {OutputTargetText::CurrentSepTargetCount, 12, 10, "10/10"},
         {OutputTargetText::CurrentSepTargetCount, 3, 10, "3/10"},
+        {OutputTargetText::CurrentSepTargetCount, 0, 0, ""},
         {OutputTargetText::CurrentCount, 12, 10, "12"},
         {OutputTargetText::TargetCount, 12, 10, "10"},
         {OutputTargetText::TargetMinusCurrentCount, 12, 10, "0"},

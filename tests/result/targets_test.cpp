@@ -177,12 +177,17 @@ TEST_F(TargetsTest, RaiseTargetStartsTheCreatureAndIsMetOnceAWayUpIsFound) {
     EXPECT_EQ(creature->starts, 1);
     EXPECT_EQ(creature->owner, win->CurrentGameTarget());
 
+    // One creature to bring up: the counter reads 0/1, never a count of nothing.
+    GameTarget* target = win->CurrentGameTarget();
+    EXPECT_EQ(target->TargetCount(), 1);
     win->CheckResult();
     EXPECT_EQ(creature->updates, 1);
     EXPECT_EQ(win->Result(), GameResult::None);
+    EXPECT_EQ(target->CurrentCount(), 0);
     creature->pathToTop = true;  // found before it has walked there
     win->CheckResult();
     EXPECT_EQ(win->Result(), GameResult::Win);
+    EXPECT_EQ(target->CurrentCount(), 1);
 }
 
 TEST_F(TargetsTest, CreatureIsHiddenOnLevelsWithAnotherTarget) {

@@ -7,7 +7,7 @@
 namespace qv {
 
 GameTarget::GameTarget(const GameTargetKind& kind)
-    : defaultDescription(kind.defaultDescription), id(kind.id), kind_(kind.kind) {}
+    : defaultDescription(kind.defaultDescription), icon(kind.icon), id(kind.id), kind_(kind.kind) {}
 
 float GameTarget::GetProgress() const {
     // A target of nothing is met from the start; reading it as done keeps progress bars finite.

@@ -42,6 +42,8 @@ public:
     GameTargetType Kind() const { return kind_; }
 
     std::string defaultDescription;
+    // The catalog's picture of this target, for the mission window and the head-up display.
+    std::string icon;
     // Taken from the board when the target is activated.
     GameBoard* gameBoard = nullptr;
     MatchGrid* matchGrid = nullptr;

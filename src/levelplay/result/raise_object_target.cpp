@@ -1,5 +1,7 @@
 #include "levelplay/result/raise_object_target.h"
 
+#include <algorithm>
+
 #include "levelplay/board/game_board.h"
 #include "levelplay/result/raise_object.h"
 #include "platform/game_object.h"
@@ -18,7 +20,9 @@ bool RaiseObjectTarget::Achieved() const {
 }
 
 void RaiseObjectTarget::ActivateTarget(bool activate, int targetCount, GameBoard* board) {
-    GameTarget::ActivateTarget(activate, targetCount, board);
+    // One creature to bring up, whatever the level asks: its counter reads 0/1 until a way up is
+    // found and 1/1 then (a count of nothing would read "0/0").
+    GameTarget::ActivateTarget(activate, std::max(1, targetCount), board);
     // Deactivation takes the board's creature too, so a level with another target hides it.
     if (board) raiseObject_ = Ref<GameObject>(board->raiseObject);
     GameObject* g = raiseObject_.Get();
@@ -37,6 +41,7 @@ void RaiseObjectTarget::CheckTargetResult() {
     if (!creature) return;
     creature->UpdatePath();
     Log::Debug("update path: ", creature->PathCount());
+    SetCurrentCount(Achieved() ? TargetCount() : 0);
 }
 
 }  // namespace qv

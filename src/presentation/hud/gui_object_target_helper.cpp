@@ -58,6 +58,8 @@ void GUIObjectTargetHelper::ChangeCountEventHandler(int current, int target) {
 std::string GUIObjectTargetHelper::CountOutput(int current, int target) const {
     switch (outputTextType) {
         case OutputTargetText::CurrentSepTargetCount:
+            // A target of nothing to count shows only its picture: "0/0" reads as a fault.
+            if (target <= 0) return "";
             return std::to_string(std::min(current, target)) + textSeparator + std::to_string(target);
         case OutputTargetText::CurrentCount:
             return std::to_string(current);

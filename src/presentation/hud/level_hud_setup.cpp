@@ -36,6 +36,8 @@ class LevelTargetBinder final : public Component {
 public:
     Ref<WinController> winController;
     Ref<GUIObjectTargetHelper> helper;
+    // The target's picture beside its counter.
+    Ref<UIImage> icon;
 
 protected:
     void Update() override {
@@ -46,6 +48,7 @@ protected:
         if (!target || target == h->GameTargetShown()) return;
         h->SetGameTarget(target, w);
         h->InitStart();
+        if (UIImage* picture = icon.Get()) picture->sprite = LookupSprite(target->icon);
     }
 };
 
@@ -156,7 +159,14 @@ HeaderGUIController& BuildHeader(Runtime& rt, GameObject& canvas, MatchPlayer* p
     warning->sound = right.AddComponent<PlaySound>();
     hud.warning = warning;
 
-    UIText& target = AddText(rt, right, "TargetCount", "", {0, -27}, 20.0f);
+    // The target's picture, then its count; the picture is the counter's child, so both show
+    // and hide with the target.
+    UIText& target = AddText(rt, right, "TargetCount", "", {14, -27}, 20.0f);
+    target.rectTransform().sizeDelta = {90.0f, 28.0f};
+    auto* targetIcon = CreateUIElement(rt, "TargetIcon", target.gameObject(), {26, 26}, {-46, 0})
+                           .gameObject()
+                           .AddComponent<UIImage>();
+    targetIcon->raycastTarget = false;
     auto* helper = target.gameObject().AddComponent<GUIObjectTargetHelper>();
     helper->countText = &target;
     helper->outputTextType = OutputTargetText::CurrentSepTargetCount;
@@ -166,6 +176,7 @@ HeaderGUIController& BuildHeader(Runtime& rt, GameObject& canvas, MatchPlayer* p
     auto* binder = right.AddComponent<LevelTargetBinder>();
     binder->winController = win;
     binder->helper = helper;
+    binder->icon = targetIcon;
     return *header;
 }
 

@@ -5,11 +5,15 @@
 
 #include "levelplay/data/level_construct_set.h"
 #include "levelplay/data/mission_construct.h"
+#include "levelplay/result/game_target.h"
+#include "levelplay/result/win_controller.h"
 #include "platform/game_object.h"
 #include "platform/sprite_lookup.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/hud/gui_object_target_helper.h"
+#include "presentation/hud/moves_gui_controller.h"
 #include "presentation/windows/level_window_context.h"
 #include "progression/profile/match_player.h"
 
@@ -38,13 +42,32 @@ void MissionWindowController::RefreshWindow() {
     const MissionConstruct* mission = lc ? &lc->LevelMission() : nullptr;
     SetTextString(descriptionText.Get(), mission ? mission->Description() : std::string());
     SetTextString(levelNumberText.Get(), std::to_string(LevelWindowContext::LevelNumber()));
+    // The limit as the header counts it down: "1:30" on a timed level, else the moves.
     bool timed = mission && mission->TimeConstrain() > 0;
     if (GameObject* t = TimeLevelGO.Get()) t->SetActive(timed);
-    SetTextString(timeLimitText.Get(), "x " + std::to_string(mission ? mission->TimeConstrain() : 0));
+    if (GameObject* m = MovesLevelGO.Get()) m->SetActive(mission && !timed);
+    SetTextString(timeLimitText.Get(),
+                  MovesGUIController::FormatTime(mission ? mission->TimeConstrain() : 0));
+    SetTextString(movesLimitText.Get(), std::to_string(mission ? mission->MovesConstrain() : 0));
+    ShowTarget();
 
     bool choice = characters.size() > 1;
     if (Button* b = nextButton.Get()) b->gameObject().SetActive(choice);
     if (Button* b = prevButton.Get()) b->gameObject().SetActive(choice);
+}
+
+void MissionWindowController::ShowTarget() {
+    WinController* win = context ? context->Win() : nullptr;
+    GameTarget* target = win ? win->CurrentGameTarget() : nullptr;
+    if (UIImage* image = targetImage.Get()) {
+        image->gameObject().SetActive(target != nullptr);
+        if (target) SetImageSprite(image, LookupSprite(target->icon));
+    }
+    GUIObjectTargetHelper* counter = targetCounter.Get();
+    if (!counter) return;
+    counter->SetGameTarget(target, win);
+    counter->InitStart();
+    if (!target) counter->gameObject().SetActive(false);
 }
 
 void MissionWindowController::UpdateCharacter() {

@@ -1,6 +1,7 @@
 #pragma once
-// The window before play: the level number, the mission, the time limit on timed levels and the
-// level's character, which the player may switch between the available ones.
+// The window before play: the level number, the mission, the target's picture and count, the limit
+// (moves, or the time on timed levels) and the level's character, which the player may switch
+// between the available ones.
 
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace qv {
 
 class Button;
+class GUIObjectTargetHelper;
 class UIImage;
 class UIText;
 
@@ -22,6 +24,10 @@ public:
     Ref<UIImage> characterImage;
     Ref<GameObject> TimeLevelGO;
     Ref<UIText> timeLimitText;
+    Ref<GameObject> MovesLevelGO;
+    Ref<UIText> movesLimitText;
+    Ref<UIImage> targetImage;
+    Ref<GUIObjectTargetHelper> targetCounter;
     Ref<UIText> levelNumberText;
     Ref<Button> nextButton;
     Ref<Button> prevButton;
@@ -34,6 +40,10 @@ public:
     void UpdateCharacter();
     void NextCharacter();
     void PrevCharacter();
+
+private:
+    // The level's target, its picture and count, once the win controller has chosen it.
+    void ShowTarget();
 };
 
 }  // namespace qv

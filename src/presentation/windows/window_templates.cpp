@@ -8,6 +8,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/hud/gui_object_target_helper.h"
 #include "presentation/popups/gui_fader_v2.h"
 #include "presentation/popups/warning_mess_controller.h"
 #include "presentation/ui/keyboard_shortcut.h"
@@ -183,15 +184,35 @@ Template MissionWindowTemplate(std::shared_ptr<LevelWindowContext> context) {
                 GameObject& p = f.panel->gameObject();
                 f.title->rectTransform().anchoredPosition = {-40, 228};
                 w.levelNumberText = AddText(p, "LevelNumber", "1", 44.0f, {80, 228}, {120, 60}, true, kGold);
-                Card(p, {0, 40}, {400, 280});
-                w.characterImage = AddImage(p, "Character", "", {0, 110}, {120, 120});
+                Card(p, {0, 30}, {400, 300});
+                w.characterImage = AddImage(p, "Character", "", {0, 115}, {110, 110});
                 w.characterImage->color = Color::White();
-                w.descriptionText = AddText(p, "Description", "", 28.0f, {0, 10}, {370, 90}, false, kSoft);
-                RectTransform& time = CreateUIElement(p.GetRuntime(), "TimeLevel", p, {300, 50}, {0, -60});
-                w.TimeLevelGO = &time.gameObject();
-                AddText(time.gameObject(), "TimeCaption", "Time", 26.0f, {-60, 0}, {140, 44}, true, kSoft);
+                w.descriptionText = AddText(p, "Description", "", 28.0f, {0, 30}, {370, 60}, false, kSoft);
+                w.descriptionText->minFontSize = 20.0f;
+                // What to reach and how many: the target's picture and its count.
+                RectTransform& target = CreateUIElement(p.GetRuntime(), "Target", p, {300, 50}, {0, -35});
+                w.targetImage = AddImage(target.gameObject(), "TargetIcon", "", {-50, 0}, {48, 48});
+                w.targetImage->color = Color::White();
+                UIText* count =
+                    AddText(target.gameObject(), "TargetCount", "", 34.0f, {40, 0}, {140, 48}, true, kGold);
+                w.targetCounter = count->gameObject().AddComponent<GUIObjectTargetHelper>();
+                w.targetCounter->countText = count;
+                w.targetCounter->outputTextType = OutputTargetText::TargetCount;
+                // The limit: moves, or the time on a level against the clock.
+                const auto limitRow = [&p](const std::string& name, const std::string& caption) {
+                    RectTransform& row = CreateUIElement(p.GetRuntime(), name, p, {300, 44}, {0, -85});
+                    AddText(row.gameObject(), name + "Caption", caption, 26.0f, {-60, 0}, {140, 44}, true,
+                            kSoft);
+                    return &row;
+                };
+                RectTransform* moves = limitRow("MovesLevel", "Moves");
+                w.MovesLevelGO = &moves->gameObject();
+                w.movesLimitText =
+                    AddText(moves->gameObject(), "MovesLimit", "", 30.0f, {60, 0}, {140, 44}, true, kGold);
+                RectTransform* time = limitRow("TimeLevel", "Time");
+                w.TimeLevelGO = &time->gameObject();
                 w.timeLimitText =
-                    AddText(time.gameObject(), "TimeLimit", "x 0", 30.0f, {60, 0}, {140, 44}, true, kGold);
+                    AddText(time->gameObject(), "TimeLimit", "", 30.0f, {60, 0}, {140, 44}, true, kGold);
                 w.prevButton = AddButton(p, "PrevButton", "<", "button_blue", {-170, 110}, {64, 64});
                 w.nextButton = AddButton(p, "NextButton", ">", "button_blue", {170, 110}, {64, 64});
                 Button* play = AddButton(p, "PlayButton", "Play", "button", {0, -180}, {240, 84});
