@@ -38,25 +38,55 @@
   Module.qvFlushSaves = flush;
   Module.qvSavesPending = false;
 
+  // Some browsers keep no IndexedDB for a page (private windows, storage turned off): then there
+  // is no indexedDB at all, or opening it fails. The emscripten file system stops the whole program
+  // when it finds none, and reports some failures of open only as a later exception, so the store is
+  // tried here first; without it the saves folder stays in memory and the game starts fresh.
+  function unsaved(reason) {
+    broken = true;
+    console.warn('qvbubbles: the browser keeps no saves for this page (' + reason + ')');
+    notice('This browser keeps no saves for this page: the game starts fresh, and progress is lost ' +
+           'when the page closes.');
+  }
+
+  function tryStore(done) {
+    var request;
+    try {
+      request = indexedDB.open(dir);
+    } catch (e) {
+      return done(String(e));
+    }
+    request.onsuccess = function () {
+      request.result.close();
+      done(null);
+    };
+    request.onerror = function (e) {
+      e.preventDefault();
+      done(String(request.error || 'cannot open IndexedDB'));
+    };
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir(dir);
+    var available = false;
     try {
-      FS.mount(IDBFS, {}, dir);
+      available = typeof indexedDB !== 'undefined' && indexedDB !== null;
     } catch (e) {
-      broken = true;
-      notice('This browser keeps no saves here: progress will be lost when the page closes.');
-      return;
+      // reading indexedDB itself may throw where storage is forbidden
     }
+    if (!available) return unsaved('no IndexedDB');
     addRunDependency('qv-saves');
-    FS.syncfs(true, function (err) {
+    tryStore(function (err) {
       if (err) {
-        // Without IndexedDB (a private window, storage turned off) the game plays from a fresh start.
-        broken = true;
-        notice('Saved progress cannot be read in this browser (' + err + '); the game starts fresh and ' +
-               'will not be saved.');
+        unsaved(err);
+        return removeRunDependency('qv-saves');
       }
-      removeRunDependency('qv-saves');
+      FS.mount(IDBFS, {}, dir);
+      FS.syncfs(true, function (err) {
+        if (err) unsaved(err);
+        removeRunDependency('qv-saves');
+      });
     });
   });
 })();

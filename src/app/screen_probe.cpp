@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "levelplay/board/game_board.h"
+#include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/ui/button.h"
@@ -11,6 +12,11 @@
 #include "platform/ui/ui_raycaster.h"
 #include "platform/ui/ui_text.h"
 #include "presentation/popups/pop_ups_controller.h"
+#include "scenes/game_scenes.h"
+#include "scenes/level_scene.h"
+#include "shooting/flight/shoot_bubble.h"
+#include "shooting/launcher/bubbles_shooter.h"
+#include "tools/autoplay_player.h"
 
 namespace qv {
 
@@ -38,7 +44,25 @@ std::string DescribeScreen(Runtime& rt, const std::function<Vector2(Vector2)>& t
     }
     out["window"] = top;
     // In a level: whether the launcher takes a shot now (not while a bubble flies or the board settles).
-    out["aim"] = GameBoard::GState() == GameState::Shooting;
+    const bool aim = GameBoard::GState() == GameState::Shooting;
+    out["aim"] = aim;
+    // Where a finger pressed and lifted plays the auto-player's choice, while the launcher is ready:
+    // lets a host play a level to its end, a win included, by touch alone. When the next bubble
+    // does better, the point is the bubble in the slot ("swap": a tap there swaps the two).
+    if (const LevelScene* level = aim ? ActiveLevelScene() : nullptr) {
+        AutoPlayer player(rt, *level);
+        if (player.ReadyToShoot()) {
+            AimChoice choice = player.Decide(true);
+            Vector2 at = choice.screen;
+            if (choice.swapFirst)
+                at = level->camera->WorldToScreenPoint(level->shooter->shootBubble()->gameObject().Position())
+                         .XY();
+            if (choice.valid) {
+                Vector2 p = toWindow(at);
+                out["aimAt"] = {{"x", std::round(p.x)}, {"y", std::round(p.y)}, {"swap", choice.swapFirst}};
+            }
+        }
+    }
     nlohmann::json buttons = nlohmann::json::array();
     for (Button* b : rt.FindObjectsOfType<Button>()) {
         auto* rect = b->gameObject().GetComponent<RectTransform>();

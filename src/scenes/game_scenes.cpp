@@ -7,6 +7,7 @@
 #include "levelplay/data/game_construct_set.h"
 #include "levelplay/grid/match_grid.h"
 #include "levelplay/result/win_controller.h"
+#include "platform/object_ref.h"
 #include "platform/runtime.h"
 #include "platform/sprite_lookup.h"
 #include "platform/ui/button.h"
@@ -54,7 +55,9 @@ namespace {
 struct GameScenesState {
     int firstScene = SceneIndex::Start;
     LevelScene activeLevel;
-    bool haveLevel = false;
+    // Alive only while the level's scene is: the scene's objects are gone once the next scene loads,
+    // and asking a freed object whether it lives would read freed memory.
+    Ref<GameBoard> activeBoard;
 };
 
 GameScenesState& State(Runtime& rt) {
@@ -179,7 +182,7 @@ void BuildLevel(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels, co
     InstallShell(rt);
     GameScenesState& state = State(rt);
     state.activeLevel = BuildLevelScene(rt, config);
-    state.haveLevel = true;
+    state.activeBoard = Ref<GameBoard>(state.activeLevel.board);
     AddLevelPresentation(rt, state.activeLevel, options);
     InstallWindows(rt, state.activeLevel, levels, options);
 }
@@ -239,7 +242,7 @@ int FirstSceneIndex() {
 
 const LevelScene* ActiveLevelScene() {
     const GameScenesState& s = CurrentState<GameScenesState>();
-    return s.haveLevel && s.activeLevel.board && Exists(s.activeLevel.board) ? &s.activeLevel : nullptr;
+    return s.activeBoard ? &s.activeLevel : nullptr;
 }
 
 }  // namespace qv

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/screen_probe.h"
+#include "levelplay/result/win_controller.h"
 #include "scenes/game_scenes.h"
+#include "scenes/level_scene.h"
 #include "tests/assembled/assembled_game.h"
 
 namespace qv::assembled {
@@ -49,6 +51,39 @@ TEST_F(ScreenProbe, NamesTheReachableButtonsWhereAPressReachesThem) {
     EXPECT_TRUE(Shows("NextLevelButton"));
     EXPECT_EQ(FindButton(map, "NextLevelButton"), nullptr) << "a covered button is listed: " << map.dump();
     EXPECT_TRUE(map["texts"].contains("Coins")) << map.dump();
+}
+
+// The page tests win a level by touch where the probe says to aim: pressed and lifted there, each
+// shot goes where the auto-player chose (a tap on the bubble in the slot swaps it first when the
+// next one does better), and level 1 is won inside its moves (random aims lose it).
+TEST_F(ScreenProbe, ItsAimPointWinsALevelByTouch) {
+    StartAt(SceneIndex::Level);
+    ASSERT_TRUE(RunUntil([&] { return Window("mission") && Window("mission")->IsVisible(); }));
+    EXPECT_FALSE(Describe().contains("aimAt")) << "an aim offered under the mission window";
+    Click("MissionWindow/PlayButton");
+    ASSERT_TRUE(RunUntilNoWindow());
+    WinController& win = *ActiveLevelScene()->winController;
+    const int moves = win.movesRest;
+    int shots = 0, swaps = 0;
+    while (win.Result() == GameResult::None && shots < moves && swaps < moves) {
+        nlohmann::json state;
+        ASSERT_TRUE(RunUntil([&] {
+            state = Describe();
+            return state.contains("aimAt") || win.Result() != GameResult::None;
+        })) << state.dump();
+        if (!state.contains("aimAt")) break;
+        ASSERT_TRUE(state["aim"].get<bool>());
+        const Vector2 at{state["aimAt"]["x"].get<float>(), 1000.0f - state["aimAt"]["y"].get<float>()};
+        if (state["aimAt"]["swap"].get<bool>()) {
+            ClickAt(at);
+            ++swaps;
+            continue;
+        }
+        Drag(at, at, 3);
+        ++shots;
+    }
+    EXPECT_EQ(win.Result(), GameResult::Win) << shots << " shots, " << swaps << " swaps";
+    EXPECT_GT(swaps, 0) << "the probe never offered a swap";
 }
 
 }  // namespace

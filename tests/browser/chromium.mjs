@@ -82,11 +82,13 @@ export class Browser {
     this.listeners.push(listener);
   }
 
-  async newPage({ width = 540, height = 960, scale = 1, touch = false } = {}) {
+  // initScript runs in every document of the page before its own scripts (to take a browser feature
+  // away, for example).
+  async newPage({ width = 540, height = 960, scale = 1, touch = false, initScript = null } = {}) {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(this, sessionId, targetId);
-    await page.init({ width, height, scale, touch });
+    await page.init({ width, height, scale, touch, initScript });
     return page;
   }
 
@@ -127,10 +129,11 @@ export class Page {
     return this.browser.send(method, params, this.sessionId);
   }
 
-  async init({ width, height, scale, touch }) {
+  async init({ width, height, scale, touch, initScript }) {
     await this.send('Runtime.enable');
     await this.send('Log.enable');
     await this.send('Page.enable');
+    if (initScript) await this.send('Page.addScriptToEvaluateOnNewDocument', { source: initScript });
     await this.resize(width, height, scale, touch);
     if (touch) await this.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   }

@@ -67,9 +67,19 @@ export async function driveUntil(page, goal, what, timeoutMs = 60000, step = nul
   }
 }
 
-// From the title or the map into the next level, its mission window passed.
+// A tutorial card over the level (its "Got it" button) is read and put away, as a new player does.
+export async function putAwayCard(page, state) {
+  const done = inLevel(state) && button(state, 'doneButton');
+  if (!done) return false;
+  await tapAt(page, done.x, done.y);
+  await sleep(600);
+  return true;
+}
+
+// From the title or the map into the next level, its mission window and tutorial cards passed.
 export function enterLevel(page) {
-  return driveUntil(page, (s) => inLevel(s) && !s.window, 'a level in play', 60000, async (s) => {
+  return driveUntil(page, (s) => inLevel(s) && !s.window && !button(s, 'doneButton'), 'a level in play', 60000, async (s) => {
+    if (await putAwayCard(page, s)) return true;
     const next = onMap(s) && button(s, 'NextLevelButton');
     if (!next) return false;
     await tapAt(page, next.x, next.y);

@@ -1,7 +1,7 @@
 // make web-test: the built page in a headless Chromium, played as a player would, by touch: the
 // title draws and fills the window at the game's 9:16 layout, Play reaches the map, a level is
-// played to its end, the progress survives a reload, a damaged save starts fresh with a notice, and
-// the console stays free of errors throughout.
+// won, the progress survives a reload, a damaged save starts fresh with a notice, a browser without
+// IndexedDB plays on from a fresh start with a notice, and the console stays free of errors.
 //
 //   node tests/browser/run.mjs [SITE_DIR]   (default build-web)
 import { existsSync } from 'node:fs';
@@ -9,7 +9,8 @@ import { resolve } from 'node:path';
 import { Browser } from './chromium.mjs';
 import { decodePng, distinctColours } from './png.mjs';
 import {
-  button, driveUntil, enterLevel, inLevel, mapProgress, onMap, openPage, probe, reload, shoot, sleep, tapAt,
+  button, driveUntil, enterLevel, inLevel, mapProgress, onMap, openPage, probe, putAwayCard, reload, shoot, sleep,
+  tapAt,
 } from './drive.mjs';
 import { serve } from './serve.mjs';
 
@@ -101,31 +102,40 @@ await test('Play reaches the map by touch', async () => {
 });
 
 let before = null;
-await test('a level is played to its end by touch', async () => {
+await test('a level is won by touch', async () => {
   check(game, 'no page');
   const fresh = await mapProgress(game);
   await enterLevel(game);
-  let shots = 0;
-  // Shots until the level asks something of the player: its result, or the offer of more moves.
-  const end = await driveUntil(game, (s) => inLevel(s) && s.window && s.window !== 'mission', 'the end of the level', 240000,
+  let shots = 0, swaps = 0;
+  // Each shot aimed where the game's own auto-player would aim (the probe's aimAt), by a finger
+  // dragged there from low on the field and lifted, until the level asks something of the player.
+  const end = await driveUntil(game, (s) => inLevel(s) && s.window && s.window !== 'mission', 'the end of the level', 180000,
     async (s) => {
       if (!inLevel(s) || s.window) return false;
-      if (!s.aim) return (await sleep(100), true);
-      await shoot(game, 60 + Math.random() * (game.width - 120), 150 + Math.random() * 250);
+      if (await putAwayCard(game, s)) return true;
+      if (!s.aimAt) return (await sleep(100), true);
+      if (s.aimAt.swap) {
+        // A tap on the bubble in the slot swaps it with the next one, which does better.
+        await tapAt(game, s.aimAt.x, s.aimAt.y);
+        swaps++;
+        return (await sleep(300), true);
+      }
+      await shoot(game, s.aimAt.x, s.aimAt.y);
       shots++;
       // The launcher is busy until the bubble has landed and the board settled.
       await game.waitFor("!JSON.parse(Module.ccall('qv_probe', 'string')).aim", 1500, 'the shot').catch(() => {});
       return true;
     });
-  console.log(`      ${shots} shots; the level ended with the window "${end.window}"`);
-  // Out through the result (giving up an offer of more moves) back to the map.
+  console.log(`      ${shots} shots, ${swaps} swaps; the level ended with the window "${end.window}"`);
+  check(end.window === 'victory', `the level ended with the window "${end.window}", not the win`);
+  // Out through the result windows back to the map.
   await driveUntil(game, onMap, 'the map after the level', 60000, async (s) => {
-    const b = s.window && button(s, 'GiveUpButton', 'NoButton', 'MapButton', 'NextButton', 'CloseButton', 'ClaimButton');
+    const b = s.window && button(s, 'MapButton', 'NextButton', 'CloseButton', 'ClaimButton', 'NoButton');
     if (b) await tapAt(game, b.x, b.y);
     return Boolean(b) && (await sleep(800), true);
   });
   before = await mapProgress(game);
-  check(JSON.stringify(before) !== JSON.stringify(fresh), `the map shows no change after the level: ${JSON.stringify(before)}`);
+  check(before.next !== fresh.next, `the map still offers ${before.next} after the win (before it: ${fresh.next})`);
 });
 
 await test('a reload keeps the progress', async () => {
@@ -165,6 +175,29 @@ await test('a damaged save starts fresh with a notice', async () => {
   check(s.scene === 'start', `the damaged save did not start at the title: ${s.scene}`);
   const fresh = await mapProgress(game);
   check(fresh.lives === '5', `the fresh start shows ${fresh.lives} lives`);
+});
+
+await test('without IndexedDB the game starts fresh, says so, and plays on unsaved', async () => {
+  // A browser that keeps no IndexedDB at all, and one that refuses to open it.
+  const cases = {
+    'no IndexedDB': "Object.defineProperty(window, 'indexedDB', { get: () => undefined, configurable: true });",
+    'opening refused': "IDBFactory.prototype.open = () => { throw new DOMException('denied', 'SecurityError'); };",
+  };
+  for (const [what, initScript] of Object.entries(cases)) {
+    const page = await open({ width: 540, height: 960, initScript });
+    const notice = await page.waitFor("document.getElementById('notice').style.display === 'block' && document.getElementById('notice').textContent", 5000, `${what}: the notice`);
+    check(/keeps no saves/.test(notice), `${what}: the notice says: ${notice}`);
+    const img = decodePng(await page.screenshot());
+    check(distinctColours(img, 0, 0, page.width, page.height) > 500, `${what}: the page is nearly blank`);
+    check((await probe(page)).scene === 'start', `${what}: the game did not open on the title`);
+    // On to the map, the daily reward claimed (saves the game would keep): nothing is copied out,
+    // and the game goes on.
+    const progress = await mapProgress(page);
+    check(progress.lives === '5', `${what}: a fresh start shows ${progress.lives} lives`);
+    check((await page.eval('Module.qvSavesPending')) === false, `${what}: a copy to IndexedDB was started`);
+    const frames = await page.eval('Module.qvFrames');
+    await page.waitFor(`Module.qvFrames > ${frames + 10}`, 5000, `${what}: frames after the saves`);
+  }
 });
 
 await test('the console shows no errors', async () => {

@@ -4,6 +4,8 @@
 
 namespace qv {
 
+BoardProfile::BoardProfile(MatchPlayer* player) : bound_(player), isBound_(true) {}
+
 MatchPlayer* BoardProfile::Player() const {
     return isBound_ ? bound_.Get() : MatchPlayer::Instance();
 }

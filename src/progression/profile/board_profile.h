@@ -12,7 +12,8 @@ class MatchPlayer;
 class BoardProfile final : public IPlayerProfile {
 public:
     BoardProfile() = default;
-    explicit BoardProfile(MatchPlayer* player) : bound_(player), isBound_(true) {}
+    // Out of line: binding the reference needs the whole MatchPlayer, which this header only names.
+    explicit BoardProfile(MatchPlayer* player);
 
     int CurrentLevel() const override;
     LevelConstructSet* LcSet() const override;
