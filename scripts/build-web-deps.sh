@@ -1,36 +1,71 @@
 #!/usr/bin/env bash
 # Builds the libraries the game links in the browser from their Debian sources, with emscripten,
-# into one prefix (include/, lib/, lib/cmake/). Each library is built once: a stamp file records it,
-# so a second run only checks the stamps. Only the parts the game uses are built (no joystick,
-# haptics or sensors in SDL; the WAV loader alone in the mixer; PNG alone in the image library; no
-# PNG, zlib or HarfBuzz in FreeType). Libraries that do not need each other build at the same time:
-# each one's configure step runs one compiler at a time, and the others fill the idle cores.
+# into one prefix (include/, lib/, lib/cmake/) kept in a cache folder outside the clone, and prints
+# the prefix's path. A prefix is named by a key over what makes it: the Debian source packages (their
+# .dsc files name the versions and the checksums of every file), this script, SDL's recorded checks,
+# the emcc version and the JSON headers' package version. A new clone, or `make clean`, finds it
+# there and builds nothing; a change of any of those builds a new one. A prefix counts only when
+# its manifest (the checksum of every file, written last) holds: an interrupted or damaged one is
+# removed and built again. Only the parts the game uses are built (no joystick, haptics or sensors in
+# SDL; the WAV loader alone in the mixer; PNG alone in the image library; no PNG, zlib or HarfBuzz in
+# FreeType), and only their libraries. Libraries that do not need each other build at the same
+# time: each one's configure step runs one compiler at a time, and the others fill the idle cores.
 #
-#   build-web-deps.sh SOURCES_DIR PREFIX
+#   build-web-deps.sh SOURCES_DIR CACHE_DIR     (SOURCES_DIR: the .dsc files and their tarballs)
 set -euo pipefail
 
-src_dir=$(realpath "${1:?usage: build-web-deps.sh SOURCES_DIR PREFIX}")
-prefix=$(mkdir -p "${2:?usage: build-web-deps.sh SOURCES_DIR PREFIX}" && realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+src_dir=$(realpath "${1:?usage: build-web-deps.sh SOURCES_DIR CACHE_DIR}")
+cache=$(mkdir -p "${2:?usage: build-web-deps.sh SOURCES_DIR CACHE_DIR}" && realpath "$2")
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-work="$prefix/.build"
-mkdir -p "$work" "$prefix/include" "$prefix/lib"
+packages=(libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image box2d sqlite3)
 
-source_of() {
-  local d
-  d=$(ls -d "$src_dir/$1"-[0-9]*/ 2>/dev/null | head -1)
-  [ -n "$d" ] || { echo "build-web-deps: no source of $1 under $src_dir (run scripts/setup-web.sh)" >&2; exit 1; }
-  echo "${d%/}"
+dsc_of() {
+  local f
+  f=$(ls "$src_dir/$1"_[0-9]*.dsc 2>/dev/null | head -1 || true)
+  [ -n "$f" ] || { echo "build-web-deps: no source of $1 under $src_dir (run scripts/setup-web.sh)" >&2; exit 1; }
+  echo "$f"
 }
+
+key=$(
+  for p in "${packages[@]}"; do cat "$(dsc_of "$p")"; done
+  cat "$here/build-web-deps.sh" "$here/web-sdl2-checks.cmake"
+  emcc --version 2>/dev/null | head -1
+  dpkg-query -W -f='${Version}' nlohmann-json3-dev 2>/dev/null || true
+)
+key=$(printf '%s' "$key" | sha256sum | cut -c1-16)
+prefix="$cache/deps-$key"
+
+# One build of a prefix at a time (two clones building at once wait for each other).
+exec 9>"$prefix.lock"
+flock 9
+if [ -f "$prefix/.manifest" ] && (cd "$prefix" && sha256sum --quiet --strict -c .manifest >/dev/null 2>&1); then
+  echo "$prefix"
+  exit 0
+fi
+if [ -e "$prefix" ]; then
+  echo "build-web-deps: $prefix is incomplete or damaged: building it again" >&2
+fi
+rm -rf "$prefix" "$prefix.build"
+work="$prefix.build"
+mkdir -p "$work/src" "$prefix/include" "$prefix/lib"
+echo "build-web-deps: building the browser's libraries into $prefix" >&2
+exec 3>&1 1>&2  # the build's messages go to stderr; the prefix alone is printed
+
+# Each source unpacked with its Debian patches, checked against its .dsc.
+for p in "${packages[@]}"; do
+  dpkg-source --no-copy -x "$(dsc_of "$p")" "$work/src/$p" >"$work/unpack-$p.log" 2>&1 ||
+    { cat "$work/unpack-$p.log" >&2; exit 1; }
+done
+source_of() { echo "$work/src/$1"; }
 
 # cmake_lib NAME SOURCE-PACKAGE [CMAKE OPTIONS...]: configure, build and install one CMake project.
 cmake_lib() {
   local name=$1 pkg=$2
   shift 2
-  local stamp="$prefix/.$name.done"
-  [ -f "$stamp" ] && return 0
   local src
   src=$(source_of "$pkg")
-  echo "build-web-deps: $name (from $(basename "$src"))"
+  echo "build-web-deps: $name"
   local start=$SECONDS
   rm -rf "$work/$name"
   emcmake cmake -S "$src" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -40,7 +75,6 @@ cmake_lib() {
   cmake --build "$work/$name" -j "$jobs" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log" >&2; exit 1; }
   cmake --install "$work/$name" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log" >&2; exit 1; }
   echo "build-web-deps: $name took $((SECONDS - start)) s"
-  touch "$stamp"
 }
 
 # SQLite's Debian source is its full tree: its own build makes the one-file amalgamation (with
@@ -48,10 +82,9 @@ cmake_lib() {
 # between tabs, so the store runs without WAL and without threads. -Os: the store holds a few
 # hundred keys, and the file compiles in half the time of -O2 and comes out a third smaller.
 sqlite_lib() {
-  [ -f "$prefix/.sqlite3.done" ] && return 0
   local src start=$SECONDS
   src=$(source_of sqlite3)
-  echo "build-web-deps: sqlite3 (from $(basename "$src"))"
+  echo "build-web-deps: sqlite3"
   rm -rf "$work/sqlite3" && mkdir -p "$work/sqlite3"
   (cd "$work/sqlite3" && "$src/configure" --disable-tcl >configure.log 2>&1 && make -j "$jobs" sqlite3.c >make.log 2>&1) ||
     { tail -30 "$work/sqlite3/"*.log >&2; exit 1; }
@@ -60,14 +93,13 @@ sqlite_lib() {
   emar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite3/sqlite3.o"
   cp "$work/sqlite3/sqlite3.h" "$prefix/include/"
   echo "build-web-deps: sqlite3 took $((SECONDS - start)) s"
-  touch "$prefix/.sqlite3.done"
 }
 
 # SDL's configure runs some 160 compile checks; their answers for this emscripten and this SDL are
 # recorded beside this script and preset, which turns minutes into seconds.
 sdl_checks=()
-if emcc --version 2>/dev/null | head -1 | grep -q ' 3\.1\.6 ' && [[ "$(source_of libsdl2)" == */libsdl2-2.26.5* ]]; then
-  sdl_checks=(-C "$(cd "$(dirname "$0")" && pwd)/web-sdl2-checks.cmake")
+if emcc --version 2>/dev/null | head -1 | grep -q ' 3\.1\.6 ' && [[ "$(basename "$(dsc_of libsdl2)")" == libsdl2_2.26.5* ]]; then
+  sdl_checks=(-C "$here/web-sdl2-checks.cmake")
 fi
 # SQLite, Box2D and FreeType need nothing else: they build beside SDL. A failure anywhere waits for
 # the builds still running before the script ends.
@@ -109,9 +141,15 @@ for job in "${jobs_started[@]}"; do wait "$job" || failed=1; done
 
 # nlohmann-json is headers only: the Debian package's headers and CMake files, copied so that the
 # browser build never looks into the host's include folder.
-if [ ! -f "$prefix/.json.done" ]; then
-  cp -r /usr/include/nlohmann "$prefix/include/"
-  mkdir -p "$prefix/share/cmake"
-  cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
-  touch "$prefix/.json.done"
-fi
+cp -r /usr/include/nlohmann "$prefix/include/"
+mkdir -p "$prefix/share/cmake"
+cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+
+# The sources and build trees go (a few hundred MB); the manifest comes last, so only a whole
+# prefix counts.
+trap - EXIT
+rm -rf "$work"
+(cd "$prefix" && find . -type f ! -name .manifest -print0 | sort -z | xargs -0 sha256sum >"$prefix.manifest" &&
+  mv "$prefix.manifest" .manifest)
+echo "build-web-deps: the libraries are in $prefix ($(du -sh "$prefix" | cut -f1))"
+echo "$prefix" >&3

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the browser build and its tests need, from Debian packages only, and fetches the
-# Debian sources of the libraries the game links (built for the browser by scripts/build-web-deps.sh).
-# A second run costs a few dpkg-query calls and a look at the sources folder.
+# Debian sources of the libraries the game links (built for the browser by scripts/build-web-deps.sh)
+# into SOURCES_DIR: each one's .dsc and the files it lists, not unpacked. A source whose files do
+# not match the checksums its .dsc gives, or whose version is no longer the one Debian offers, is
+# fetched again. A second run costs a few seconds (dpkg-query, one apt-get look-up, the checksums).
 #
 #   setup-web.sh SOURCES_DIR
 set -euo pipefail
@@ -33,9 +35,26 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
+# The files a .dsc lists (its Checksums-Sha256 part), as "checksum  name" lines for sha256sum -c.
+dsc_files() { awk '/^Checksums-Sha256:/ {on = 1; next} /^[^ ]/ {on = 0} on && NF == 3 {print $1 "  " $3}' "$1"; }
+
+# A source counts when its .dsc is the version Debian offers now (when the machine's package lists
+# say; without a deb-src entry yet they cannot) and every file it lists is whole.
+mkdir -p "$src_dir"
+offered_all=$(apt-get source --print-uris -qq "${sources[@]}" 2>/dev/null | awk '$2 ~ /\.dsc$/ {print $2}' || true)
 need_sources=()
 for s in "${sources[@]}"; do
-  ls -d "$src_dir/$s"-[0-9]*/ >/dev/null 2>&1 || need_sources+=("$s")
+  dsc=$(ls "$src_dir/$s"_[0-9]*.dsc 2>/dev/null | head -1 || true)
+  offered=$(grep "^${s}_[0-9]" <<<"$offered_all" | head -1 || true)
+  if [ -n "$dsc" ] && { [ -z "$offered" ] || [ "$(basename "$dsc")" = "$offered" ]; } &&
+     (cd "$src_dir" && dsc_files "$dsc" | sha256sum --quiet --strict -c >/dev/null 2>&1); then
+    continue
+  fi
+  if [ -n "$dsc" ]; then
+    echo "setup-web: $(basename "$dsc") is ${offered:+not the version offered ($offered) or is }damaged: fetching it again"
+    (cd "$src_dir" && dsc_files "$dsc" | awk '{print $2}' | xargs -r rm -f && rm -f "$dsc")
+  fi
+  need_sources+=("$s")
 done
 
 [ ${#missing[@]} -eq 0 ] && [ ${#need_sources[@]} -eq 0 ] && exit 0
@@ -64,7 +83,6 @@ if [ ${#need_sources[@]} -gt 0 ]; then
     updated=0
   fi
   [ $updated -eq 1 ] || apt_get update -qq
-  mkdir -p "$src_dir"
   echo "setup-web: fetching the Debian sources of ${need_sources[*]}"
-  (cd "$src_dir" && apt-get source -qq "${need_sources[@]}" >/dev/null)
+  (cd "$src_dir" && apt-get source --download-only -qq "${need_sources[@]}" >/dev/null)
 fi
