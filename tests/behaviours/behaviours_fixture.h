@@ -1,6 +1,6 @@
 #pragma once
-// A running board on a small drawn level (see tests/grid/grid_fixture.h for the picture tokens),
-// with the special bubbles registered and an absorbing bubble kind "a" added to the catalog.
+// A running board on a small drawn level (tests/support/board_picture.h draws it), with the
+// special bubbles registered and an absorbing bubble kind (drawn "a") added to the catalog.
 
 #include <gtest/gtest.h>
 
@@ -41,28 +41,18 @@ protected:
     }
 
 public:
-    // Starts a board on the picture; "a" is an absorbing bubble.
-    MatchGrid& Start(int vertSize, int horSize, std::vector<std::string> picture) {
-        std::vector<std::pair<int, int>> absorbers;
-        for (int r = 0; r < static_cast<int>(picture.size()); ++r) {
-            std::string& line = picture[static_cast<std::size_t>(r)];
-            int col = 0;
-            for (std::size_t i = 0; i < line.size(); ++i) {
-                if (line[i] == ' ') continue;
-                if (line[i] == 'a') absorbers.emplace_back(r, col), line[i] = '.';
-                ++col;
-            }
-        }
+    // Starts a board on the picture.
+    MatchGrid& Start(int vertSize, int horSize, const std::vector<std::string>& picture) {
         std::shared_ptr<GameObjectsSet> catalog = MakeCatalog();
         MainObjectKind absorb;
+        absorb.name = "absorber";
         absorb.picture = "bubble_absorb";
         absorb.match = Match::NotMatch;
         absorb.behaviours = {kAbsorbsBehaviourName};
         catalog->mainObjects.push_back(absorb);
         catalog->ResetDerived();
         catalog->Enumerate();
-        std::shared_ptr<LevelConstructSet> level = MakeLevel(vertSize, horSize, picture);
-        for (auto [r, c] : absorbers) level->cells.push_back({r, c, {{kAbsorb, 0}}});
+        std::shared_ptr<LevelConstructSet> level = test::DrawLevel(vertSize, horSize, picture, *catalog);
         level->LevelMission().movesConstrain = 10;
         profile.catalog = catalog;
         profile.level = level;

@@ -151,7 +151,7 @@ GameObject& Flyer(SpecialsTest& t, const char* name, Vector3 at) {
 
 TEST_F(SpecialsTest, SkullWithoutATargetPulsesAndGoesAway) {
     // Every visible bubble carries an overlay.
-    Start(6, 4, {"", "", "o o o o", "o o o"});
+    Start(6, 4, {"", "", "* * * *", "* * *"});
     GameObject& skull = Flyer(*this, "skull", {1.0f, 1.0f, 0.0f});
     skull.AddComponent<SkullBehavior>();
     Ref<GameObject> ref(&skull);
@@ -165,7 +165,7 @@ TEST_F(SpecialsTest, SkullWithoutATargetPulsesAndGoesAway) {
 }
 
 TEST_F(SpecialsTest, SkullFliesToABubbleCollectsItAndChecksTheResult) {
-    Start(6, 4, {"", "", "o o o o", "o r o"});
+    Start(6, 4, {"", "", "* * * *", "* r *"});
     GameObject& skull = Flyer(*this, "skull", {1.0f, 1.0f, 0.0f});
     skull.AddComponent<SkullBehavior>();
     Ref<GameObject> ref(&skull);

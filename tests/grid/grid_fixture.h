@@ -1,16 +1,12 @@
 #pragma once
-// A small catalog and levels drawn as text, for the grid, object and collection tests.
-//
-// Level pictures list rows from row 0 down, one token per cell separated by blanks:
-//   .  empty         r g b  red / green / blue bubbles (ids 10, 11, 12)
-//   s  stone (NotMatch, 13)    x  blocker (BlockAnyMatch, 14)
-//   i  ice (destroyable, two protection pictures, 15)    n  a bubble without score (16)
-//   R G  red / green under a protector overlay (100000)   o  red under a plain overlay (100001)
+// A small catalog and levels drawn as text (tests/support/board_picture.h), for the grid, object
+// and collection tests. The catalog: red, green, blue bubbles (ids 10, 11, 12), stone (NotMatch,
+// 13), blocker (BlockAnyMatch, 14), ice (destroyable, two protection pictures, 15), "plain", a
+// bubble without score (16); overlays: a protector (100000) and a plain one (100001).
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +23,7 @@
 #include "levelplay/objects/overlay_object.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
+#include "tests/support/board_picture.h"
 
 namespace qv::test {
 
@@ -45,6 +42,7 @@ inline std::unique_ptr<GameObjectsSet> MakeCatalog() {
     set->backGrounds = {"background_0"};
     auto bubble = [](std::string pic, Match m = Match::ById) {
         MainObjectKind k;
+        k.name = pic;
         k.picture = std::move(pic);
         k.match = m;
         k.scoreLabel = "score_flyer";
@@ -73,37 +71,6 @@ inline std::unique_ptr<GameObjectsSet> MakeCatalog() {
     return set;
 }
 
-inline std::vector<GridObjectState> StatesFor(const std::string& token) {
-    if (token == "r") return {{kRed, 0}};
-    if (token == "g") return {{kGreen, 0}};
-    if (token == "b") return {{kBlue, 0}};
-    if (token == "s") return {{kStone, 0}};
-    if (token == "x") return {{kBlocker, 0}};
-    if (token == "i") return {{kIce, 0}};
-    if (token == "n") return {{kNoScore, 0}};
-    if (token == "R") return {{kRed, 0}, {kProtector, 0}};
-    if (token == "G") return {{kGreen, 0}, {kProtector, 0}};
-    if (token == "o") return {{kRed, 0}, {kPlainOverlay, 0}};
-    return {};
-}
-
-// A level of the given size whose first rows are drawn by `picture`.
-inline std::unique_ptr<LevelConstructSet> MakeLevel(int vertSize, int horSize,
-                                                    const std::vector<std::string>& picture) {
-    auto level = std::make_unique<LevelConstructSet>();
-    level->SetVertSize(vertSize);
-    level->SetHorSize(horSize);
-    for (int row = 0; row < static_cast<int>(picture.size()); ++row) {
-        std::istringstream in(picture[static_cast<std::size_t>(row)]);
-        std::string token;
-        for (int col = 0; in >> token; ++col) {
-            auto states = StatesFor(token);
-            if (!states.empty()) level->cells.push_back({row, col, states});
-        }
-    }
-    return level;
-}
-
 class GridTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -120,7 +87,7 @@ protected:
 
     MatchGrid& Build(int vertSize, int horSize, const std::vector<std::string>& picture,
                      GameMode mode = GameMode::Play) {
-        level = MakeLevel(vertSize, horSize, picture);
+        level = test::DrawLevel(vertSize, horSize, picture, *catalog);
         grid = std::make_unique<MatchGrid>(level.get(), catalog.get(), container, SortingOrder::Base, mode);
         return *grid;
     }

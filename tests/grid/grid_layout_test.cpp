@@ -177,7 +177,7 @@ TEST_F(GridTest, PlayKeepsCollisionCirclesOnlyInTheCeilingRow) {
 }
 
 TEST_F(GridTest, ContentQueriesReadRowsFromTheTop) {
-    MatchGrid& g = Build(6, 4, {". . . .", ". . .", "r g . n", "o . R", "i"});
+    MatchGrid& g = Build(6, 4, {". . . .", ". . .", "r g . n", "* . R", "i"});
     EXPECT_EQ(g.GetNotEmptyCells(), (std::vector<GridCell*>{Cell(2, 0), Cell(2, 1), Cell(2, 3), Cell(3, 0),
                                                             Cell(3, 2), Cell(4, 0)}));
     // Five scoring bubbles and two overlays; the bubble without score does not count.
@@ -201,7 +201,7 @@ TEST_F(GridTest, ContentQueriesReadRowsFromTheTop) {
 }
 
 TEST_F(GridTest, LevelRecordsOutsideTheGridOrWithUnknownIdsPlaceNothing) {
-    auto lvl = MakeLevel(4, 3, {});
+    auto lvl = test::DrawLevel(4, 3, {}, *catalog);
     lvl->cells.push_back({1, 2, {{kRed, 0}}});                   // odd rows hold two cells here
     lvl->cells.push_back({7, 0, {{kRed, 0}}});                   // below the level
     lvl->cells.push_back({2, 0, {{999, 0}}});                    // not in the catalog

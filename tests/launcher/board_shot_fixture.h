@@ -51,9 +51,9 @@ protected:
         GameBoard::showLevelMission() = false;
         profile.catalog = catalog;
     }
-    // The level is 10 rows of 7 (row pictures as in launcher_fixture.h); the launcher sits at `at`.
+    // The level is 10 rows of 7, drawn by the picture; the launcher sits at `at`.
     void StartBoard(const std::vector<std::string>& picture, Vector2 at = {0, -4}) {
-        profile.level = MakeLevel(10, 7, picture);
+        profile.level = test::DrawLevel(10, 7, picture, *catalog);
         MakeLauncher(at, nullptr);
         launcher->ShootEvent.Add([this] { win.ShootEventHandler(); });
         launcher->ResetLevelScore = [this] { ++profile.levelScoreResets; };

@@ -1,15 +1,11 @@
 #pragma once
-// A launcher in a small play field: the shipped catalog, levels drawn as text, a camera, a touch
-// pad driven by hand and the real grid. Scores go to `scoreAdded`.
-//
-// Level pictures list rows from row 0 down, one token per cell separated by blanks:
-//   .  empty    r g b  red / green / blue    s  stone (not shootable)    x  blocker
-//   R  red under chains (a protector)
+// A launcher in a small play field: the shipped catalog, levels drawn as text
+// (tests/support/board_picture.h), a camera, a touch pad driven by hand and the real grid. Scores
+// go to `scoreAdded`.
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +24,7 @@
 #include "platform/runtime.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/bubbles_shooter.h"
+#include "tests/support/board_picture.h"
 #include "toolkit/touch/touch_pad.h"
 
 namespace qv::launcher_test {
@@ -39,32 +36,6 @@ inline constexpr int kStone = 16;
 inline constexpr int kBlocker = 17;
 inline constexpr int kChains = 100000;
 inline constexpr float kFrame = 1.0f / 35.0f;
-
-inline std::vector<GridObjectState> StatesFor(const std::string& token) {
-    if (token == "r") return {{kRed, 0}};
-    if (token == "g") return {{kGreen, 0}};
-    if (token == "b") return {{kBlue, 0}};
-    if (token == "s") return {{kStone, 0}};
-    if (token == "x") return {{kBlocker, 0}};
-    if (token == "R") return {{kRed, 0}, {kChains, 0}};
-    return {};
-}
-
-inline std::shared_ptr<LevelConstructSet> MakeLevel(int vertSize, int horSize,
-                                                    const std::vector<std::string>& picture) {
-    auto level = std::make_shared<LevelConstructSet>();
-    level->SetVertSize(vertSize);
-    level->SetHorSize(horSize);
-    for (int row = 0; row < static_cast<int>(picture.size()); ++row) {
-        std::istringstream in(picture[static_cast<std::size_t>(row)]);
-        std::string token;
-        for (int col = 0; in >> token; ++col) {
-            auto states = StatesFor(token);
-            if (!states.empty()) level->cells.push_back({row, col, states});
-        }
-    }
-    return level;
-}
 
 inline std::shared_ptr<GameObjectsSet> ShippedCatalog() {
     auto catalog = LoadCatalogFile(std::string(QV_SOURCE_CONTENT) + "/catalog.json");
@@ -93,7 +64,7 @@ protected:
     }
 
     MatchGrid& Build(int vertSize, int horSize, const std::vector<std::string>& picture) {
-        level = MakeLevel(vertSize, horSize, picture);
+        level = test::DrawLevel(vertSize, horSize, picture, *catalog);
         grid = std::make_unique<MatchGrid>(level.get(), catalog.get(), container, SortingOrder::Base,
                                            GameMode::Play);
         return *grid;

@@ -33,7 +33,7 @@ protected:
         rt.Step(kFrame);
     }
 
-    const std::vector<std::string> kBoard = {"1 2 3 4 5 1 2 3 4 5 1"};
+    const std::vector<std::string> kBoard = {"g b y p o g b y p o g"};
     MatchPlayer* player = nullptr;
 };
 

@@ -16,7 +16,7 @@ TEST_F(LostLevelScenario, MovesLevelLostOnItsLastMoveTakesOneLife) {
         if (!won) ++lost;
         completed = level;
     });
-    StartLevel(Moves(kPopAll, 0, 3), {"1 2 3 4 5 1 2 3 4 5 1", "2 3 4 5 1 2 3 4 5 1"});
+    StartLevel(Moves(kPopAll, 0, 3), {"g b y p o g b y p o g", "b y p o g b y p o g"});
 
     Shoot();
     Shoot();

@@ -1,10 +1,8 @@
 #pragma once
 // A level scene in miniature for the level result: the real board, grid and win controller on the
-// shipped catalog, levels drawn as text inside each test, and stand-ins for the launcher, profile,
-// popups and touch pad.
-//
-// Level pictures list the rows from the ceiling (row 2) down, one token per cell:
-//   .  empty    0-5  a bubble of colour 0-5 (ids 10-15)    *  colour 0 carrying a star (100001)
+// shipped catalog, levels drawn as text inside each test (tests/support/board_picture.h; the
+// picture's first row is the ceiling, grid row 2) and read through the level loader, and
+// stand-ins for the launcher, profile, popups and touch pad. "*" is red carrying a star.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +20,7 @@
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
+#include "tests/support/board_picture.h"
 
 namespace qv::testing_result {
 
@@ -84,20 +83,16 @@ struct StubTouch : ITouchState {
 
 // The level file text for a mission and a picture of the rows from the ceiling down.
 inline std::string LevelJson(const std::string& mission, const std::vector<std::string>& picture,
-                             int horSize = 11, int vertSize = 10) {
+                             GameObjectsSet& catalog, int horSize = 11, int vertSize = 10) {
     std::ostringstream cells;
     bool first = true;
-    for (std::size_t r = 0; r < picture.size(); ++r) {
-        std::istringstream in(picture[r]);
-        std::string token;
-        for (int col = 0; in >> token; ++col) {
-            if (token == ".") continue;
-            std::string objects = token == "*" ? R"({"id": 10}, {"id": 100001})"
-                                               : "{\"id\": " + std::to_string(10 + std::stoi(token)) + "}";
-            cells << (first ? "" : ",\n") << "{\"row\": " << r + 2 << ", \"column\": " << col
-                  << ", \"gridObjects\": [" << objects << "]}";
-            first = false;
-        }
+    for (const GCellObects& cell : test::DrawBoard(picture, catalog, MatchGrid::serviceRowsCount)) {
+        cells << (first ? "" : ",\n") << "{\"row\": " << cell.row << ", \"column\": " << cell.column
+              << ", \"gridObjects\": [";
+        for (std::size_t k = 0; k < cell.gridObjects.size(); ++k)
+            cells << (k ? ", " : "") << "{\"id\": " << cell.gridObjects[k].id << "}";
+        cells << "]}";
+        first = false;
     }
     return "{\"vertSize\": " + std::to_string(vertSize) + ", \"horSize\": " + std::to_string(horSize) +
            ", \"backGroundNumber\": 0, \"levelMission\": " + mission + ", \"cells\": [" + cells.str() + "]}";
@@ -142,7 +137,8 @@ protected:
         RunUntilStarted();
     }
     void BuildBoard(const std::string& mission, const std::vector<std::string>& picture, int horSize = 11) {
-        auto level = ParseLevel(LevelJson(mission, picture, horSize), "test_level.json", *profile.catalog);
+        auto level = ParseLevel(LevelJson(mission, picture, *profile.catalog, horSize), "test_level.json",
+                                *profile.catalog);
         ASSERT_TRUE(level) << level.error();
         profile.level = level.value();
         board = rt.CreateObject("GameBoard").AddComponent<GameBoard>();

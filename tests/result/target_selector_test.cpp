@@ -15,7 +15,7 @@ float BubbleAlpha(GridCell* cell) {
 }
 
 TEST_F(TargetSelectorTest, FadingMarkerDimsTheBubbleAndHidesItselfUntilRemoved) {
-    StartLevel(Moves(kPopAll, 0, 10), {"1 2 3"});
+    StartLevel(Moves(kPopAll, 0, 10), {"g b y"});
     GridCell* cell = Cell(0, 1);
     cell->ShowTargetSelector(true, TargetSelector::MakeTemplate("marker", "target_selector", true));
     auto* marker = cell->gameObject().GetComponentInChildren<TargetSelector>();
@@ -31,7 +31,7 @@ TEST_F(TargetSelectorTest, FadingMarkerDimsTheBubbleAndHidesItselfUntilRemoved) 
 }
 
 TEST_F(TargetSelectorTest, PlainMarkerShowsItselfAndLeavesTheBubbleAlone) {
-    StartLevel(Moves(kPopAll, 0, 10), {"1 2 3"});
+    StartLevel(Moves(kPopAll, 0, 10), {"g b y"});
     GridCell* cell = Cell(0, 0);
     cell->ShowTargetSelector(true, TargetSelector::MakeTemplate("marker", "target_selector", false));
     auto* marker = cell->gameObject().GetComponentInChildren<TargetSelector>();

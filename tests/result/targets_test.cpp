@@ -18,8 +18,8 @@ namespace {
 using TargetsTest = ResultFixture;
 
 const std::vector<std::string> kSevenStars = {
-    "* 1 * 1 * 1 * 1 * 1 *",
-    "1 * 1 2 2 2 2 2 2 2",
+    "* g * g * g * g * g *",
+    "g * g b b b b b b b",
 };
 
 TEST_F(TargetsTest, CollectTargetOfZeroNeedsEveryObjectOnTheBoard) {
@@ -68,7 +68,7 @@ TEST_F(TargetsTest, CollectTargetCountsOnlyWhileItIsTheLevelTarget) {
 }
 
 TEST_F(TargetsTest, PopAllGoalGrowsWithAddedBubbles) {
-    StartLevel(Moves(kPopAll, 0, 20), {"1 2 3 4 5"});
+    StartLevel(Moves(kPopAll, 0, 20), {"g b y p o"});
     GameTarget* target = win->CurrentGameTarget();
     ASSERT_NE(dynamic_cast<PopAllTarget*>(target), nullptr);
     EXPECT_EQ(target->TargetCount(), 5);
@@ -110,21 +110,21 @@ class TopRowGoalTest : public ResultFixture, public ::testing::WithParamInterfac
 
 TEST_P(TopRowGoalTest, GoalIsCappedByTheOccupiedCeilingCells) {
     const TopRowCase& c = GetParam();
-    StartLevel(Moves(kTopRow, c.count, 20), {c.ceiling, "1 1 1 1 1 1 1 1 1 1"});
+    StartLevel(Moves(kTopRow, c.count, 20), {c.ceiling, "g g g g g g g g g g"});
     GameTarget* target = win->CurrentGameTarget();
     ASSERT_NE(dynamic_cast<LoopTopRowTarget*>(target), nullptr);
     EXPECT_EQ(target->TargetCount(), c.expectedGoal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TopRowGoalTest,
-                         ::testing::Values(TopRowCase{"TenOfEight", 10, "1 1 1 1 1 1 1 1 . . .", 8},
-                                           TopRowCase{"DefaultSix", 0, "1 1 1 1 1 1 1 1 1 1 1", 6},
-                                           TopRowCase{"DefaultOfFour", 0, "1 1 1 1 . . . . . . .", 4},
-                                           TopRowCase{"ExplicitThree", 3, "1 1 1 1 1 1 1 1 1 1 1", 3}),
+                         ::testing::Values(TopRowCase{"TenOfEight", 10, "g g g g g g g g . . .", 8},
+                                           TopRowCase{"DefaultSix", 0, "g g g g g g g g g g g", 6},
+                                           TopRowCase{"DefaultOfFour", 0, "g g g g . . . . . . .", 4},
+                                           TopRowCase{"ExplicitThree", 3, "g g g g g g g g g g g", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TargetsTest, CeilingTargetCountsFreedCellsUpToTheGoal) {
-    StartLevel(Moves(kTopRow, 10, 20), {"1 1 1 1 1 1 1 1 . . .", "2 2 2 2 2 2 2 2 2 2"});
+    StartLevel(Moves(kTopRow, 10, 20), {"g g g g g g g g . . .", "b b b b b b b b b b"});
     GameTarget* target = win->CurrentGameTarget();
     for (int c = 0; c < 7; ++c) Clear(0, c);
     win->CheckResult();
@@ -137,14 +137,14 @@ TEST_F(TargetsTest, CeilingTargetCountsFreedCellsUpToTheGoal) {
 }
 
 TEST_F(TargetsTest, CeilingTargetOnAnEmptyCeilingIsMetAtTheFirstCheck) {
-    StartLevel(Moves(kTopRow, 5, 20), {". . . . . . . . . . .", "2 2 2 2 2 2 2 2 2 2"});
+    StartLevel(Moves(kTopRow, 5, 20), {". . . . . . . . . . .", "b b b b b b b b b b"});
     EXPECT_EQ(win->CurrentGameTarget()->TargetCount(), 0);
     win->CheckResult();
     EXPECT_EQ(win->Result(), GameResult::Win);
 }
 
 TEST_F(TargetsTest, RaiseTargetWithoutACreatureIsNeverMet) {
-    StartLevel(Moves(kRaise, 0, 1), {". . . . . . . . . . .", "1 1 1"});
+    StartLevel(Moves(kRaise, 0, 1), {". . . . . . . . . . .", "g g g"});
     auto* target = dynamic_cast<RaiseObjectTarget*>(win->CurrentGameTarget());
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->IsActive());
@@ -172,7 +172,7 @@ struct StandInCreature final : Component, IRaiseObject {
 TEST_F(TargetsTest, RaiseTargetStartsTheCreatureAndIsMetOnceAWayUpIsFound) {
     raiseObject = &rt.CreateObject("Climber");
     auto* creature = raiseObject->AddComponent<StandInCreature>();
-    StartLevel(Moves(kRaise, 0, 10), {"1 1 1 1 1 1 1 1 1 1 1"});
+    StartLevel(Moves(kRaise, 0, 10), {"g g g g g g g g g g g"});
     EXPECT_TRUE(raiseObject->ActiveSelf());
     EXPECT_EQ(creature->starts, 1);
     EXPECT_EQ(creature->owner, win->CurrentGameTarget());
@@ -193,7 +193,7 @@ TEST_F(TargetsTest, RaiseTargetStartsTheCreatureAndIsMetOnceAWayUpIsFound) {
 TEST_F(TargetsTest, CreatureIsHiddenOnLevelsWithAnotherTarget) {
     raiseObject = &rt.CreateObject("Climber");
     auto* creature = raiseObject->AddComponent<StandInCreature>();
-    StartLevel(Moves(kPopAll, 0, 10), {"1 1 1"});
+    StartLevel(Moves(kPopAll, 0, 10), {"g g g"});
     EXPECT_FALSE(raiseObject->ActiveSelf());
     EXPECT_EQ(creature->starts, 0);
     win->CheckResult();

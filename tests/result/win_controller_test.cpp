@@ -39,7 +39,7 @@ class WinControllerTest : public ResultFixture {
 protected:
     Notices notices;
     // A board no moves level can clear by itself.
-    const std::vector<std::string> kBoard = {"1 2 3 4 5 1 2 3 4 5 1"};
+    const std::vector<std::string> kBoard = {"g b y p o g b y p o g"};
 };
 
 struct MovesCase {
@@ -143,7 +143,7 @@ TEST_F(WinControllerTest, DecliningTheOfferLoses) {
 }
 
 TEST_F(WinControllerTest, TargetMetOnTheLastMoveWins) {
-    StartLevel(Moves(kPopAll, 0, 1), {"1 2"});
+    StartLevel(Moves(kPopAll, 0, 1), {"g b"});
     notices.Follow(*win);
     Clear(0, 0);
     Clear(0, 1);
@@ -159,7 +159,7 @@ TEST_F(WinControllerTest, TargetMetOnTheLastMoveWins) {
 }
 
 TEST_F(WinControllerTest, WinOverridesAPendingOfferOnlyOnceItCloses) {
-    StartLevel(Moves(kPopAll, 0, 1), {"1 2"});
+    StartLevel(Moves(kPopAll, 0, 1), {"g b"});
     win->ShootEventHandler();
     win->CheckResult();
     ASSERT_EQ(win->Result(), GameResult::PreLoose);
