@@ -10,6 +10,7 @@
 #include "platform/game_object.h"
 #include "platform/sprite_lookup.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "presentation/hud/gui_object_target_helper.h"
@@ -72,6 +73,8 @@ void MissionWindowController::ShowTarget() {
 
 void MissionWindowController::UpdateCharacter() {
     if (UIImage* img = characterImage.Get()) img->gameObject().SetActive(!characters.empty());
+    if (RectTransform* goal = goalGroup.Get())
+        goal->anchoredPosition = {0.0f, characters.empty() ? goalRaise : 0.0f};
     if (characters.empty()) return;
     currentCharacter = std::clamp(currentCharacter, 0, static_cast<int>(characters.size()) - 1);
     for (std::size_t i = 0; i < characters.size(); ++i) {

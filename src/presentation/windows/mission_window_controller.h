@@ -14,6 +14,7 @@ namespace qv {
 
 class Button;
 class GUIObjectTargetHelper;
+class RectTransform;
 class UIImage;
 class UIText;
 
@@ -28,6 +29,9 @@ public:
     Ref<UIText> movesLimitText;
     Ref<UIImage> targetImage;
     Ref<GUIObjectTargetHelper> targetCounter;
+    // The mission, target and limit rows, raised by goalRaise where no character is shown.
+    Ref<RectTransform> goalGroup;
+    float goalRaise = 50.0f;
     Ref<UIText> levelNumberText;
     Ref<Button> nextButton;
     Ref<Button> prevButton;

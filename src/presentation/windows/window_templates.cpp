@@ -187,10 +187,15 @@ Template MissionWindowTemplate(std::shared_ptr<LevelWindowContext> context) {
                 Card(p, {0, 30}, {400, 300});
                 w.characterImage = AddImage(p, "Character", "", {0, 115}, {110, 110});
                 w.characterImage->color = Color::White();
-                w.descriptionText = AddText(p, "Description", "", 28.0f, {0, 30}, {370, 60}, false, kSoft);
+                // The mission, the target and the limit, together: they move up into the character's
+                // place on levels without one.
+                RectTransform& goal = CreateUIElement(p.GetRuntime(), "Goal", p, {400, 200});
+                w.goalGroup = &goal;
+                GameObject& g = goal.gameObject();
+                w.descriptionText = AddText(g, "Description", "", 28.0f, {0, 30}, {370, 60}, false, kSoft);
                 w.descriptionText->minFontSize = 20.0f;
                 // What to reach and how many: the target's picture and its count.
-                RectTransform& target = CreateUIElement(p.GetRuntime(), "Target", p, {300, 50}, {0, -35});
+                RectTransform& target = CreateUIElement(p.GetRuntime(), "Target", g, {300, 50}, {0, -35});
                 w.targetImage = AddImage(target.gameObject(), "TargetIcon", "", {-50, 0}, {48, 48});
                 w.targetImage->color = Color::White();
                 UIText* count =
@@ -199,8 +204,8 @@ Template MissionWindowTemplate(std::shared_ptr<LevelWindowContext> context) {
                 w.targetCounter->countText = count;
                 w.targetCounter->outputTextType = OutputTargetText::TargetCount;
                 // The limit: moves, or the time on a level against the clock.
-                const auto limitRow = [&p](const std::string& name, const std::string& caption) {
-                    RectTransform& row = CreateUIElement(p.GetRuntime(), name, p, {300, 44}, {0, -85});
+                const auto limitRow = [&g](const std::string& name, const std::string& caption) {
+                    RectTransform& row = CreateUIElement(g.GetRuntime(), name, g, {300, 44}, {0, -85});
                     AddText(row.gameObject(), name + "Caption", caption, 26.0f, {-60, 0}, {140, 44}, true,
                             kSoft);
                     return &row;
