@@ -29,6 +29,16 @@ const std::array<Theme, kBackgroundThemes>& Themes() {
         // Sunset
         {Color::Hex(0x2B1645), Color::Hex(0xA2406A), Color::Hex(0xF19A5C), Color::Hex(0xFFE2A8),
          Color::Hex(0x3A1834), 13u},
+        // Sugar: lavender over mint
+        {Color::Hex(0x2C1E4A), Color::Hex(0x7A4FA0), Color::Hex(0x6FC9C0), Color::Hex(0xFFE0F4),
+         Color::Hex(0x3B2A5C), 21u},
+        // Snowfields: a cold sky over hills of snow in shade (light enough to read as snow, dark
+        // enough for white labels and ice bubbles)
+        {Color::Hex(0x14264A), Color::Hex(0x3D6A96), Color::Hex(0x86A9C8), Color::Hex(0xFFFFFF),
+         Color::Hex(0x5F82A6), 34u},
+        // Night: deep blue, a faint violet glow
+        {Color::Hex(0x04061A), Color::Hex(0x111943), Color::Hex(0x2C2866), Color::Hex(0x8FA8FF),
+         Color::Hex(0x070A1E), 55u},
     }};
     return themes;
 }

@@ -5,7 +5,8 @@
 
 namespace qv::art {
 
-inline constexpr int kBackgroundThemes = 4;
+// One for each land of the map, in its order from the fourth on: candy, snow, night.
+inline constexpr int kBackgroundThemes = 7;
 
 void PaintBackground(Canvas& c, int theme);
 
