@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "app/sim/sim_driver.h"
@@ -26,15 +25,6 @@ using Result = LoadResult<std::vector<UiAction>>;
 
 constexpr std::size_t kMaxActions = 10000;
 constexpr double kMaxWaitSeconds = 3600.0;
-
-const std::map<std::string, Key>& KeyNames() {
-    static const std::map<std::string, Key> names = {
-        {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Space", Key::Space},
-        {"Left", Key::Left},   {"Right", Key::Right},   {"Up", Key::Up},
-        {"Down", Key::Down},   {"P", Key::P},           {"F11", Key::F11},
-    };
-    return names;
-}
 
 bool Share(const json& v, double& out) {
     if (!v.is_number()) return false;
@@ -100,10 +90,11 @@ std::string ReadArgument(Argument argument, const json& v, UiAction& action) {
             action.seconds = static_cast<float>(v.get<double>());
             return "";
         case Argument::KeyName: {
-            auto it = v.is_string() ? KeyNames().find(v.get<std::string>()) : KeyNames().end();
-            if (it == KeyNames().end())
-                return "expected one of Enter, Escape, Space, Left, Right, Up, Down, P";
-            action.key = it->second;
+            const Key k = v.is_string() ? KeyFromName(v.get<std::string>()) : Key::Count;
+            if (k == Key::Count)
+                return "expected a key: Enter, Escape, Space, Left, Right, Up, Down, Tab, Shift, Ctrl, Alt, "
+                       "Backspace, F11, a letter A to Z or a digit 0 to 9";
+            action.key = k;
             return "";
         }
         case Argument::Share: {

@@ -1,6 +1,33 @@
 #include "platform/input.h"
 
+#include <iterator>
+
 namespace qv {
+
+namespace {
+
+constexpr const char* kKeyNames[] = {
+    "Escape", "Space", "Left", "Right", "Up", "Down", "Enter", "Backspace", "Tab", "Shift",
+    "Ctrl",   "Alt",   "F11",  "A",     "B",  "C",    "D",     "E",         "F",   "G",
+    "H",      "I",     "J",    "K",     "L",  "M",    "N",     "O",         "P",   "Q",
+    "R",      "S",     "T",    "U",     "V",  "W",    "X",     "Y",         "Z",   "0",
+    "1",      "2",     "3",    "4",     "5",  "6",    "7",     "8",         "9",
+};
+static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "a name for every key");
+
+}  // namespace
+
+const char* KeyName(Key key) {
+    const auto i = static_cast<std::size_t>(key);
+    return i < std::size(kKeyNames) ? kKeyNames[i] : "";
+}
+
+Key KeyFromName(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kKeyNames); ++i) {
+        if (name == kKeyNames[i]) return static_cast<Key>(i);
+    }
+    return Key::Count;
+}
 
 void Input::SetPointer(bool down, Vector2 screenPos) {
     rawDown_ = down;
@@ -40,6 +67,10 @@ void Input::BeginFrame() {
 
     prevKeys_ = keys_;
     keys_ = rawKeys_;
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] && !prevKeys_[i]) keysUsedLast_ = true;
+    }
+    if (pointerDown_) keysUsedLast_ = false;
     scroll_ = rawScroll_;
     rawScroll_ = 0.0f;
     text_ = std::move(rawText_);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
@@ -20,9 +21,65 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// The keys the game reads. Shift, Ctrl and Alt stand for either of their pair; the digits are the
+// main row's and the keypad's alike.
 enum class Key : std::uint8_t {
-    Escape, Space, Left, Right, Up, Down, A, D, W, S, P, F11, Enter, Backspace, Z, Y, Count
+    Escape,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Enter,
+    Backspace,
+    Tab,
+    Shift,
+    Ctrl,
+    Alt,
+    F11,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    Count
 };
+
+// The name a player reads ("Left", "Space", "Q", "7"), also the name stored and scripted.
+const char* KeyName(Key key);
+// The key of that name (as KeyName gives it), or Key::Count for none.
+Key KeyFromName(std::string_view name);
 
 class Input {
 public:
@@ -51,6 +108,8 @@ public:
     float ScrollDelta() const { return scroll_; }
     // Text typed since the last frame (UTF-8), for name fields.
     const std::string& TextTyped() const { return text_; }
+    // The player's latest press was a key rather than the pointer (a keyboard player, so far).
+    bool KeysUsedLast() const { return keysUsedLast_; }
 
 private:
     static std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
@@ -64,6 +123,7 @@ private:
     Vector2 pointerPos_, prevPointerPos_;
     std::vector<Touch> touches_;
     std::array<bool, static_cast<std::size_t>(Key::Count)> keys_{}, prevKeys_{};
+    bool keysUsedLast_ = false;
     float scroll_ = 0.0f;
     float rawScroll_ = 0.0f;
     std::string text_, rawText_;

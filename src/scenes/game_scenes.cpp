@@ -21,6 +21,7 @@
 #include "presentation/hud/level_hud_setup.h"
 #include "presentation/hud/limit_warning.h"
 #include "presentation/input/keyboard_aim.h"
+#include "presentation/input/launcher_keys.h"
 #include "presentation/meta/level_meta_setup.h"
 #include "presentation/shell/install_shell.h"
 #include "presentation/shell/pauser.h"
@@ -93,6 +94,10 @@ void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenes
     auto* aim = presentation.AddComponent<KeyboardAim>();
     aim->touchPad = scene.touchPad;
     aim->shooter = scene.shooter;
+    // The swap, booster and character keys: what the launcher and the footer buttons do.
+    auto* launcherKeys = presentation.AddComponent<LauncherKeys>();
+    launcherKeys->touchPad = scene.touchPad;
+    launcherKeys->shooter = scene.shooter;
     // The sound manager lives across scenes and plays the music; the level adds its effects.
     if (options.sounds) CreateSoundMaster(rt, *options.sounds);
     AddSceneSounds(rt, options);

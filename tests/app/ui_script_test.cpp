@@ -55,7 +55,7 @@ TEST(UiScriptTest, NamesTheFaultyAction) {
         {"{}", "s.json: expected an array of actions"},
         {"[1", "s.json: not valid JSON"},
         {R"([{"wait": -1}])", "s.json: [0].wait: expected seconds from 0 to 3600"},
-        {R"([{"wait": 1}, {"key": "F13"}])", "s.json: [1].key: expected one of"},
+        {R"([{"wait": 1}, {"key": "F13"}])", "s.json: [1].key: expected a key"},
         {R"([{"click": [0.5, 1.5]}])", "s.json: [0].click: expected [x, y]"},
         {R"([{"wait": 1, "key": "Enter"}])", "s.json: [0]: expected an object with exactly one action key"},
         {R"([{"jump": true}])", "s.json: [0].jump: unknown action"},

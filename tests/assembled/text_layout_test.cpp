@@ -162,6 +162,17 @@ TEST_F(TextLayout, EveryWindowKeepsItsLongestTextsInsideTheirBoxes) {
     Seconds(1.0f);
     ExpectTextsInPlace("title");
     CheckWindow("SettingsWindow", [&] { Click("SettingsButton"); });
+    // The keys window asking for a key, then saying the longest of what a key took from another.
+    CheckWindow("KeysWindow", [&] {
+        Click("SettingsWindow/keysButton");
+        Frames(2);
+        Click("KeysWindow/aimleftKeys");
+    });
+    Press(Key::Shift);
+    ExpectTextsInPlace("keys window: " + TextsOf("KeysWindow/notice"));
+    Click("KeysWindow/defaultKeysButton");
+    Click("KeysWindow/closeButton");
+    ASSERT_TRUE(RunUntil([&] { return !Shows("KeysWindow"); }));
     CheckWindow("TutorialCard", [&] { Click("SettingsWindow/tipsButton"); });
     for (std::size_t page = 1; page < TutorialTopics().size(); ++page) {
         Click("TutorialCard/nextButton");

@@ -12,6 +12,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "presentation/effects/level_hints.h"
+#include "presentation/input/key_bindings.h"
 #include "presentation/popups/gui_controller.h"
 #include "progression/profile/match_player.h"
 #include "shooting/launcher/bubbles_shooter.h"
@@ -24,6 +25,12 @@ const std::array<const char*, Tutorial::kHintLevels> kTexts = {
     "Drag to aim, release to shoot",
     "Match 3 or more of a colour",
     "Bank shots off the walls",
+};
+// {name} stands for the main key of the action of that stored name.
+const std::array<const char*, Tutorial::kHintLevels> kKeyTexts = {
+    "{aimleft} / {aimright} to aim, {shoot} to shoot",
+    "Match 3 or more of a colour; {swap} swaps the bubbles",
+    "Bank shots off the walls; hold {fineaim} to aim finely",
 };
 const std::array<const char*, Tutorial::kHintLevels> kPictures = {"bubble_0", "bubble_1", "bubble_2"};
 
@@ -44,15 +51,45 @@ std::string LevelHintText(int level) {
     return level >= 0 && level < Tutorial::kHintLevels ? kTexts[static_cast<std::size_t>(level)] : "";
 }
 
-void LevelHint::Start() {
-    if (UIText* t = caption.Get()) {
-        const auto level = static_cast<std::size_t>(MatchPlayer::CurrentLevel());
-        t->text = MatchPlayer::CurrentLevel() >= 0 && level < texts.size() ? texts[level] : "";
+std::string KeyboardHintText(int level, const KeyBindings& keys) {
+    if (level < 0 || level >= Tutorial::kHintLevels) return "";
+    std::string text = kKeyTexts[static_cast<std::size_t>(level)];
+    for (int a = 0; a < KeyBindings::kActions; ++a) {
+        const auto action = static_cast<PlayAction>(a);
+        const std::string mark = std::string("{") + InfoOf(action).name + "}";
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            text.replace(at, mark.size(), keys.MainKeyName(action));
     }
+    return text;
+}
+
+void LevelHint::Start() {
+    ShowText();
     // The launcher may be made after the hint.
     GetRuntime().Services().WhenReady<BubblesShooter>(*this,
                                                       [this](BubblesShooter& s) { HideAfterFirstShot(s); });
     StartRoutine(HideLater());
+}
+
+void LevelHint::Update() {
+    const bool forKeys = GetRuntime().GetInput().KeysUsedLast();
+    if (forKeys != shownForKeys_ || (forKeys && KeyBindings::Of(GetRuntime()).Version() != shownKeysVersion_))
+        ShowText();
+}
+
+void LevelHint::ShowText() {
+    UIText* t = caption.Get();
+    if (!t) return;
+    const KeyBindings& keys = KeyBindings::Of(GetRuntime());
+    shownForKeys_ = GetRuntime().GetInput().KeysUsedLast();
+    shownKeysVersion_ = keys.Version();
+    const int level = MatchPlayer::CurrentLevel();
+    const auto index = static_cast<std::size_t>(level);
+    if (level < 0 || index >= texts.size() || texts[index].empty()) {
+        t->text.clear();
+    } else {
+        t->text = shownForKeys_ ? KeyboardHintText(level, keys) : texts[index];
+    }
 }
 
 void LevelHint::HideAfterFirstShot(BubblesShooter& shooter) {
@@ -111,7 +148,7 @@ GameObject& AddLevelHints(Runtime& rt, Canvas& canvas, LevelHintsSettings settin
     textRect.anchoredPosition = {textLeft, 0.0f};
     UIText* text = textRect.gameObject().AddComponent<UIText>();
     text->fontSize = 20.0f;
-    // One line; a longer hint shrinks to the banner.
+    // One line; a longer hint (the keyboard's names keys the player chose) shrinks to the banner.
     text->wrap = false;
     text->minFontSize = 14.0f;
     text->bold = true;

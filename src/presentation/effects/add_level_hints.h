@@ -1,6 +1,7 @@
 #pragma once
 // The how-to-play hints of the first three levels: a small panel above the launcher with a
-// picture and one line of text, gone after the first shot or a few seconds.
+// picture and a line of text, gone after the first shot or a few seconds. A keyboard player (whose
+// latest press was a key) reads the keyboard's version, naming the keys the player has chosen.
 //
 // The level scene calls, once its head-up display canvas exists:
 //     AddLevelHints(rt, *hud.canvas);
@@ -19,6 +20,7 @@ namespace qv {
 class BubblesShooter;
 class Canvas;
 class GameObject;
+class KeyBindings;
 class Runtime;
 class UIText;
 
@@ -35,11 +37,17 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void HideAfterFirstShot(BubblesShooter& shooter);
     Routine HideLater();
+    // Writes the pointer's or the keyboard's text when the player's device or keys changed.
+    void ShowText();
+
+    bool shownForKeys_ = false;
+    int shownKeysVersion_ = -1;
 
     EventToken shotToken_ = 0;
     Ref<Component> launcher_;
@@ -56,5 +64,7 @@ GameObject& AddLevelHints(Runtime& rt, Canvas& canvas, LevelHintsSettings settin
 
 // The text shown on the level, empty on levels without a hint.
 std::string LevelHintText(int level);
+// The same for a keyboard player, with the names of the keys as they are bound now.
+std::string KeyboardHintText(int level, const KeyBindings& keys);
 
 }  // namespace qv

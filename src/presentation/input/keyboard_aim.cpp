@@ -9,7 +9,8 @@
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/time_state.h"
-#include "platform/ui/modal_layer.h"
+#include "presentation/input/key_bindings.h"
+#include "presentation/input/play_input.h"
 #include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/bubbles_shooter.h"
 #include "toolkit/touch/touch_manager.h"
@@ -129,9 +130,9 @@ void KeyboardAim::Update() {
         Lift(*pad, false);
         fireRequested_ = false;
     }
-    // A window, message, advertisement or dialog in front takes the keys: no aim, no shot, and
-    // nothing remembered for when it goes.
-    if (ModalLayerUp(GetRuntime())) {
+    // A window, message, advertisement or dialog in front takes the keys, and a pause holds the
+    // game: no aim, no shot, and nothing remembered for when it goes.
+    if (!PlayInputOpen(GetRuntime())) {
         Lift(*pad, false);
         armed_ = fireRequested_ = false;
         return;
@@ -142,10 +143,12 @@ void KeyboardAim::Update() {
     }
     if (in.GetMouseButton(0)) return;
 
-    const bool left = in.GetKey(Key::Left) || in.GetKey(Key::A);
-    const bool right = in.GetKey(Key::Right) || in.GetKey(Key::D);
-    if (left != right) Turn((right ? 1.0f : -1.0f) * turnSpeedDegrees * Time::deltaTime());
-    if (in.GetKeyDown(Key::Space) && ShootingNow()) {
+    const KeyBindings& keys = KeyBindings::Of(GetRuntime());
+    const bool left = keys.Held(in, PlayAction::AimLeft);
+    const bool right = keys.Held(in, PlayAction::AimRight);
+    const float speed = keys.Held(in, PlayAction::FineAim) ? fineTurnSpeedDegrees : turnSpeedDegrees;
+    if (left != right) Turn((right ? 1.0f : -1.0f) * speed * Time::deltaTime());
+    if (keys.Pressed(in, PlayAction::Shoot) && ShootingNow()) {
         armed_ = true;
         fireRequested_ = true;
     }

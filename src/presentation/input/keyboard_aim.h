@@ -1,9 +1,11 @@
 #pragma once
-// Aiming and firing from the keyboard, for players without a mouse or touch screen. Left/Right
-// (or A/D) turn an aim direction inside the launcher's cone and Space fires. It plays a virtual
-// finger on the touch pad, so the board and the launcher see an ordinary touch: the finger is
-// down at the aim point while the aim is in use, and Space lifts it (the board fires on release).
-// A real mouse press takes the touch over and ends keyboard aiming.
+// Aiming and firing from the keyboard, for players without a mouse or touch screen. The aim keys
+// (Left/Right or A/D unless the player chose others, key_bindings.h) turn an aim direction inside
+// the launcher's cone, slowly while the fine-aim key (Shift) is held, and the shoot key (Space)
+// fires. It plays a virtual finger on the touch pad, so the board and the launcher see an ordinary
+// touch: the finger is down at the aim point while the aim is in use, and the shot lifts it (the
+// board fires on release). A real mouse press takes the touch over and ends keyboard aiming. While
+// a window is up or the game is paused the keys do nothing.
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -21,6 +23,8 @@ public:
 
     // --- settings ---
     float turnSpeedDegrees = 70.0f;
+    // While the fine-aim key is held: a step of a frame moves the line by a fraction of a bubble.
+    float fineTurnSpeedDegrees = 10.0f;
     // The aim point lies this far from the launcher ball along the aim direction.
     float aimDistance = 6.0f;
     // The aim stays this many degrees inside the cone, so the launcher accepts it.

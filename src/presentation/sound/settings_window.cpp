@@ -1,7 +1,5 @@
 #include "presentation/sound/settings_window.h"
 
-#include "presentation/ui/keyboard_shortcut.h"
-
 #include <memory>
 #include <utility>
 
@@ -18,11 +16,13 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "presentation/input/keys_window.h"
 #include "presentation/services/interstitial_choice.h"
 #include "presentation/sound/sound_components.h"
 #include "presentation/sound/sound_gui_controller.h"
 #include "presentation/sound/sound_master.h"
 #include "presentation/sound/volume_controller.h"
+#include "presentation/ui/keyboard_shortcut.h"
 
 namespace qv {
 
@@ -78,7 +78,7 @@ Slider& AddSlider(Runtime& rt, GameObject& parent, const std::string& name, Vect
 }
 
 Vector2 Row(int i) {
-    return {0.0f, 182.0f - kRowHeight * static_cast<float>(i)};
+    return {0.0f, 214.0f - kRowHeight * static_cast<float>(i)};
 }
 
 void AddLabel(Runtime& rt, GameObject& panel, int row, const std::string& text) {
@@ -159,30 +159,44 @@ void WireInterstitials(Runtime& rt, GameObject& panel) {
     ads.onValueChanged.Add([](bool on) { ChooseInterstitials(on); });
 }
 
-// The tutorial cards seen so far, to read again: the settings give way to them.
-void AddTipsRow(Runtime& rt, GameObject& panel, GameObject& window, const SettingsWindowSettings& settings) {
-    if (!settings.onTips) return;
-    AddLabel(rt, panel, 6, "Tips");
-    RectTransform& r = CreateUIElement(rt, "tipsButton", panel, {140, 56}, Row(6) + Vector2{kControlX, 0});
+// A labelled row whose control is a small blue button with a caption.
+Button& AddRowButton(Runtime& rt, GameObject& panel, int row, const std::string& label,
+                     const std::string& name, const std::string& caption) {
+    AddLabel(rt, panel, row, label);
+    RectTransform& r = CreateUIElement(rt, name, panel, {140, 56}, Row(row) + Vector2{kControlX, 0});
     r.gameObject().AddComponent<UIImage>()->sprite = LookupSprite("button_blue");
     Button* b = r.gameObject().AddComponent<Button>();
     r.gameObject().AddComponent<ButtonClickSound>();
-    UIText& caption = AddText(rt, r.gameObject(), "caption", "Show", {}, {140, 56}, 26.0f);
-    caption.bold = true;
-    caption.color = Color::White();
-    caption.shadow = true;
+    UIText& text = AddText(rt, r.gameObject(), "caption", caption, {}, {140, 56}, 26.0f);
+    text.bold = true;
+    text.color = Color::White();
+    text.shadow = true;
+    return *b;
+}
+
+// The tutorial cards seen so far, to read again: the settings give way to them.
+void AddTipsRow(Runtime& rt, GameObject& panel, GameObject& window, const SettingsWindowSettings& settings) {
+    if (!settings.onTips) return;
+    Button& b = AddRowButton(rt, panel, 6, "Tips", "tipsButton", "Show");
     Runtime* runtime = &rt;
     Ref<GameObject> windowRef = &window;
-    b->onClick.Add([runtime, windowRef, tips = settings.onTips, onClose = settings.onClose] {
+    b.onClick.Add([runtime, windowRef, tips = settings.onTips, onClose = settings.onClose] {
         if (GameObject* w = windowRef.Get()) runtime->Destroy(w);
         if (onClose) onClose();
         tips();
     });
 }
 
+// The keys that play the level, changed in a window of their own above this one.
+void AddKeysRow(Runtime& rt, GameObject& panel) {
+    Button& b = AddRowButton(rt, panel, 7, "Keys", "keysButton", "Change");
+    Runtime* runtime = &rt;
+    b.onClick.Add([runtime] { OpenKeysWindow(*runtime); });
+}
+
 void AddCloseButton(Runtime& rt, GameObject& panel, GameObject& window,
                     const SettingsWindowSettings& settings) {
-    RectTransform& r = CreateUIElement(rt, "closeButton", panel, {200, 70}, Row(7) + Vector2{0, -20});
+    RectTransform& r = CreateUIElement(rt, "closeButton", panel, {200, 70}, Row(8) + Vector2{0, -20});
     r.gameObject().AddComponent<UIImage>()->sprite = LookupSprite("button");
     Button* b = r.gameObject().AddComponent<Button>();
     MarkShortcut(b, Key::Escape);
@@ -223,6 +237,7 @@ GameObject& BuildWindow(Runtime& rt, GameObject* parent, const SettingsWindowSet
     WireSymbols(rt, panel.gameObject(), settings);
     WireInterstitials(rt, panel.gameObject());
     AddTipsRow(rt, panel.gameObject(), window, settings);
+    AddKeysRow(rt, panel.gameObject());
     AddCloseButton(rt, panel.gameObject(), window, settings);
     // The same sounds as every other window's.
     if (SoundMaster* sound = SoundMaster::Instance()) sound->SoundPlayOpenWindow();

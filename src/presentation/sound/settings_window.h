@@ -1,8 +1,8 @@
 #pragma once
-// The settings window: sound and music switches, the two volumes, the colour-blind symbols switch
-// and the switch for advertisements between levels, with a close button. It is a template, so a
-// scene opens it like any other window; the sound settings go through the sound manager, the
-// symbols and advertisement choices are stored as they change.
+// The settings window: sound and music switches, the two volumes, the colour-blind symbols switch,
+// the switch for advertisements between levels, the tutorial cards and the keys window, with a
+// close button. It is a template, so a scene opens it like any other window; the sound settings go
+// through the sound manager, the symbols and advertisement choices are stored as they change.
 
 #include <functional>
 #include <string>
@@ -17,7 +17,7 @@ class Runtime;
 struct SettingsWindowSettings {
     std::string title = "Settings";
     std::string symbolsKey = "qv_symbols";
-    Vector2 panelSize{440.0f, 700.0f};
+    Vector2 panelSize{440.0f, 764.0f};
     // Drawn over every other canvas when the window makes its own.
     int sortingOrder = 100;
     // The new state of the symbols switch, after it has been stored.

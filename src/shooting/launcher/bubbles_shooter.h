@@ -111,6 +111,10 @@ public:
     void BoosterActivateEventHandler(const Template& ballTemplate);
     void BoosterDeActivateEventHandler();
     void CharacterBallActivateEventHandler(const CharacterBallThrow& characterBall);
+    // Brings the character's ball into the shooting slot as the pointer would when it waits in the
+    // next slot (a tap on the launcher swaps) or behind a booster ball (the booster is put back);
+    // true when it moved. Nothing happens while it is already loaded or has not come yet.
+    bool LoadCharacterBall();
     // One step of the landing-cell choice; public for the tests and the boosters.
     void SetShootTargets(GridCell* newHitGCell, Vector2 hitPoint, ShootBubble* sB);
 
@@ -118,6 +122,8 @@ public:
     ShootBubble* shootBubble() const { return shootBubble_.Get(); }
     ShootBubble* shootBubbleNext() const { return shootBubbleNext_.Get(); }
     ShootBubble* hiddenShootBubble() const { return hiddenShootBubble_.Get(); }
+    // The character's ball while it waits in either slot or behind a booster ball, else nullptr.
+    ShootBubble* characterBall() const;
     GridCell* hitTargetGridCell() const { return hitTargetGridCell_.Get(); }
     GridCell* freeTargetGridCell() const { return freeTargetGridCell_.Get(); }
     const CellsGroup* shootGridCellsArea() const { return hasShootArea_ ? &shootArea_ : nullptr; }

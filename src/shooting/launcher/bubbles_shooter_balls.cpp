@@ -74,6 +74,27 @@ void BubblesShooter::BoosterDeActivateEventHandler() {
     hiddenShootBubble_.Reset();
 }
 
+ShootBubble* BubblesShooter::characterBall() const {
+    if (ShootBubble* aside = setAsideCharacterBall_.Get()) return aside;
+    ShootBubble* ball = characterBall_.Get();
+    return ball && (ball == shootBubble_.Get() || ball == shootBubbleNext_.Get()) ? ball : nullptr;
+}
+
+bool BubblesShooter::LoadCharacterBall() {
+    if (setAsideCharacterBall_) {
+        if (DeActivateActiveBooster) {
+            DeActivateActiveBooster();
+        } else {
+            BoosterDeActivateEventHandler();
+        }
+        return shootBubble_ && shootBubble_.Get() == characterBall_.Get();
+    }
+    ShootBubble* ball = characterBall_.Get();
+    if (!ball || ball != shootBubbleNext_.Get()) return false;
+    ShootBubbleClickEventHandler();
+    return true;
+}
+
 void BubblesShooter::CharacterBallActivateEventHandler(const CharacterBallThrow& characterBall) {
     StartRoutine(CharacterBallRoutine(characterBall));
 }
