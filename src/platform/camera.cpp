@@ -9,14 +9,19 @@
 namespace qv {
 
 namespace {
-std::vector<Ref<Camera>>& Cameras() {
-    static std::vector<Ref<Camera>> cams;
-    return cams;
-}
+// A runtime's cameras in the order they were made, so two runtimes never see each other's.
+struct Cameras {
+    std::vector<Ref<Camera>> list;
+};
 }  // namespace
 
 Camera* Camera::Main() {
-    auto& cams = Cameras();
+    Runtime* rt = Runtime::CurrentOrNull();
+    return rt ? MainOf(*rt) : nullptr;
+}
+
+Camera* Camera::MainOf(Runtime& rt) {
+    auto& cams = rt.Services().Get<Cameras>().list;
     std::erase_if(cams, [](const Ref<Camera>& c) { return !c; });
     for (auto& c : cams) {
         if (c->IsActiveAndEnabled()) return c.Get();
@@ -24,9 +29,12 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-void Camera::Awake() { Cameras().push_back(this); }
+void Camera::Awake() {
+    GetRuntime().Services().Get<Cameras>().list.push_back(this);
+}
 void Camera::OnDestroy() {
-    std::erase_if(Cameras(), [this](const Ref<Camera>& c) { return !c || c.Get() == this; });
+    std::erase_if(GetRuntime().Services().Get<Cameras>().list,
+                  [this](const Ref<Camera>& c) { return !c || c.Get() == this; });
 }
 
 float Camera::Aspect() const {

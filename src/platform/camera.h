@@ -7,13 +7,17 @@
 
 namespace qv {
 
+class Runtime;
+
 class Camera : public Component {
 public:
     float orthographicSize = 5.0f;  // half the view height in world units
     Color backgroundColor = Color::Black();
 
-    // The camera the game treats as the main one: the first enabled one created.
+    // The camera the game treats as the main one: the first enabled one created in the current
+    // runtime (see Runtime::Current), or in rt.
     static Camera* Main();
+    static Camera* MainOf(Runtime& rt);
 
     float Aspect() const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;

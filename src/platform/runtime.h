@@ -4,7 +4,8 @@
 // screen, preference store and physics.
 //
 // Frame order: input -> Start of new components -> physics -> Update -> routines -> render ->
-// end-of-frame waits -> deferred destruction -> pending scene load.
+// end-of-frame waits -> deferred destruction -> one piece of a pending scene's preparation ->
+// pending scene load.
 
 #include <functional>
 #include <memory>

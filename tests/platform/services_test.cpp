@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/camera.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/time_state.h"
+#include "platform/ui/modal_layer.h"
+#include "toolkit/touch/touch_manager.h"
 
 namespace qv {
 namespace {
@@ -110,6 +113,32 @@ TEST(Services, ADestroyedComponentReadsAsNoneAndOnlyTheRegisteredOneUnregisters)
     EXPECT_EQ(rt.Find<Manager>(), nullptr);
     EXPECT_TRUE(rt.Services().Claim(second));
     EXPECT_EQ(rt.Find<Manager>(), second);
+}
+
+// The main camera, the windows that hold input and the interface over the touch pad belong to
+// their runtime: a simulation beside the game never aims with the game's camera or waits for
+// its windows.
+TEST(Services, CamerasModalLayersAndTheTouchHookBelongToTheirRuntime) {
+    Runtime a;
+    Camera* camA = a.CreateObject("cam").AddComponent<Camera>();
+    a.CreateObject("window").AddComponent<ModalLayer>();
+    {
+        CurrentRuntimeScope inA(a);
+        TouchManager::SetUiHitTest([](Vector2) { return UiPointerHit{true, 0.0f}; });
+    }
+    Runtime b;
+    EXPECT_EQ(Camera::Main(), nullptr) << "the current runtime has no camera";
+    EXPECT_EQ(Camera::MainOf(a), camA);
+    EXPECT_TRUE(ModalLayerUp(a));
+    EXPECT_FALSE(ModalLayerUp(b)) << "a window of one runtime holds no input in another";
+    EXPECT_FALSE(TouchManager::UiTakesPointer({1, 1}));
+    {
+        CurrentRuntimeScope inA(a);
+        EXPECT_TRUE(TouchManager::UiTakesPointer({1, 1}));
+        EXPECT_EQ(Camera::Main(), camA);
+    }
+    Camera* camB = b.CreateObject("cam").AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), camB);
 }
 
 // Runtimes made and destroyed in every order: the facades reach the newest runtime still alive,

@@ -16,6 +16,7 @@
 
 namespace qv {
 
+class Camera;
 class Canvas;
 class Component;
 class GameObject;
@@ -94,6 +95,7 @@ private:
     float width_ = 0.0f, height_ = 0.0f;
     float pixelsPerUnit_ = 1.0f;
     bool hasCamera_ = false;
+    const Camera* camera_ = nullptr;
     std::vector<Item> items_;
     // The first frame a renderer was seen stands for its creation order among the others.
     std::unordered_map<const Component*, Seen> seen_;

@@ -29,7 +29,8 @@ void DrawListBuilder::Build(Runtime& rt, int width, int height, DrawList& out) {
     out.frame = {0, 0, width, height};
     width_ = static_cast<float>(width);
     height_ = static_cast<float>(height);
-    Camera* cam = Camera::Main();
+    Camera* cam = Camera::MainOf(rt);
+    camera_ = cam;
     hasCamera_ = cam && cam->orthographicSize > 0.0f;
     if (hasCamera_) {
         pixelsPerUnit_ = height_ / (2.0f * cam->orthographicSize);
@@ -103,7 +104,7 @@ void DrawListBuilder::AddSprite(const SpriteRenderer& sr, DrawList& out) const {
     const float w = size.x * std::fabs(scale.x) * pixelsPerUnit_;
     const float h = size.y * std::fabs(scale.y) * pixelsPerUnit_;
     if (!(w > 0.0f) || !(h > 0.0f)) return;
-    const Vector3 s = Camera::Main()->WorldToScreenPoint(go.Position());
+    const Vector3 s = camera_->WorldToScreenPoint(go.Position());
     const float cx = s.x, cy = height_ - s.y;
 
     DrawCommand c;
@@ -132,7 +133,7 @@ void DrawListBuilder::AddWorldText(const TextRenderer& tr, DrawList& out) {
         cy = height_ - go.Position().y;
     } else {
         if (!hasCamera_) return;
-        const Vector3 s = Camera::Main()->WorldToScreenPoint(go.Position());
+        const Vector3 s = camera_->WorldToScreenPoint(go.Position());
         cx = s.x;
         cy = height_ - s.y;
     }

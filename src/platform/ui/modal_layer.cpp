@@ -1,6 +1,7 @@
 #include "platform/ui/modal_layer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/game_object.h"
 #include "platform/runtime.h"
@@ -8,13 +9,20 @@
 
 namespace qv {
 
+namespace {
+// A runtime's layers, so a window up in one runtime never holds input in another.
+struct ModalLayers {
+    std::vector<ModalLayer*> all;
+};
+}  // namespace
+
 void ModalLayer::Awake() {
     order_ = ++nextOrder_;
-    all_.push_back(this);
+    GetRuntime().Services().Get<ModalLayers>().all.push_back(this);
 }
 
 void ModalLayer::OnDestroy() {
-    all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end());
+    std::erase(GetRuntime().Services().Get<ModalLayers>().all, this);
 }
 
 bool ModalLayer::IsUp() const {
@@ -48,10 +56,12 @@ int DrawnOrder(const ModalLayer& layer) {
 }  // namespace
 
 ModalLayer* TopModalLayer(const Runtime& rt) {
+    const ModalLayers* layers = rt.Find<ModalLayers>();
+    if (!layers) return nullptr;
     ModalLayer* top = nullptr;
     int topDrawn = 0;
-    for (ModalLayer* layer : ModalLayer::all_) {
-        if (&layer->GetRuntime() != &rt || !layer->IsAlive() || !layer->IsUp()) continue;
+    for (ModalLayer* layer : layers->all) {
+        if (!layer->IsAlive() || !layer->IsUp()) continue;
         const int drawn = DrawnOrder(*layer);
         if (!top || drawn > topDrawn || (drawn == topDrawn && layer->Order() > top->Order())) {
             top = layer;

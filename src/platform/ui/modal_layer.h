@@ -10,7 +10,6 @@
 // close (from then on it blocks nothing).
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/component.h"
 
@@ -35,11 +34,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline std::vector<ModalLayer*> all_;
+    // Only tells newer from older: one count for every runtime is enough.
     static inline std::uint64_t nextOrder_ = 0;
     std::uint64_t order_ = 0;
-
-    friend ModalLayer* TopModalLayer(const Runtime& rt);
 };
 
 // The layer up in front in this runtime, or nullptr.

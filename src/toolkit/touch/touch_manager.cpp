@@ -2,13 +2,19 @@
 
 #include <utility>
 
+#include "platform/runtime.h"
+
 namespace qv {
 
 namespace {
 
+// The hook of the current runtime: a scene's interface answers for its own runtime only.
+struct UiHitHook {
+    TouchManager::UiHitTest test;
+};
+
 TouchManager::UiHitTest& Hook() {
-    static TouchManager::UiHitTest hook;
-    return hook;
+    return CurrentState<UiHitHook>().test;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // the play field.
 //
 // The touch pad lies behind every window. The user-interface layer tells it what covers a screen
-// point through one hook, set once (and cleared when the layer goes away):
+// point through one hook per runtime (the current one's; set once, cleared when the layer goes):
 //   - no element there: the pad sees the press and touches world objects normally;
 //   - an element that takes the pointer (a button, an open window): the press belongs to the UI
 //     and the pad never sees it, from pointer down to release;
