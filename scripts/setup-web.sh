@@ -9,7 +9,10 @@
 set -euo pipefail
 
 src_dir=${1:?usage: setup-web.sh SOURCES_DIR}
-packages=(emscripten node-acorn nodejs chromium fonts-dejavu-core nlohmann-json3-dev dpkg-dev xz-utils tcl python3)
+# make web runs only this set-up, so the build's own tools are here too (CMake with Ninja for the
+# libraries and the game, a host C compiler and make for SQLite's one-file source).
+packages=(emscripten node-acorn nodejs chromium fonts-dejavu-core nlohmann-json3-dev dpkg-dev xz-utils tcl python3
+          cmake ninja-build make gcc)
 # The Debian source packages of the libraries the game needs in the browser.
 sources=(libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image box2d sqlite3)
 
@@ -51,7 +54,9 @@ for s in "${sources[@]}"; do
     continue
   fi
   if [ -n "$dsc" ]; then
-    echo "setup-web: $(basename "$dsc") is ${offered:+not the version offered ($offered) or is }damaged: fetching it again"
+    why="its files do not match the checksums it gives"
+    [ -z "$offered" ] || [ "$(basename "$dsc")" = "$offered" ] || why="Debian now offers $offered"
+    echo "setup-web: $(basename "$dsc"): $why: fetching it again"
     (cd "$src_dir" && dsc_files "$dsc" | awk '{print $2}' | xargs -r rm -f && rm -f "$dsc")
   fi
   need_sources+=("$s")
