@@ -149,6 +149,11 @@ await test('a reload keeps the progress', async () => {
 
 await test('a damaged save starts fresh with a notice', async () => {
   check(game, 'no page');
+  // The running game copies its saves to IndexedDB after every write (its timers write once a
+  // second): it stops copying first, so the damage is not overwritten before the reload, as when a
+  // store is damaged while the game is closed.
+  await game.eval('Module.qvFlushSaves = null');
+  await game.waitFor('!Module.qvSavesPending', 5000, 'the last copy to IndexedDB');
   // Overwrite the stored preference file in the page's IndexedDB with bytes that are no database.
   const damaged = await game.eval(`new Promise((done, fail) => {
     const open = indexedDB.open('/saves');

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-// The page's script (web/shell.html) copies the data folder to IndexedDB, one copy at a time; a
+// The page's script (web/saves.js) copies the data folder to IndexedDB, one copy at a time; a
 // write during a copy asks for one more copy after it, so the last write is always kept.
 void FlushSavedFiles() {
     EM_ASM({
