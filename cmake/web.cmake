@@ -28,6 +28,7 @@ set(qv_web_link_options
     # names start with $, which the build tools would take for variables).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/saves.js"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/text_entry.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
 # (SHELL: keeps CMake from merging the repeated flags.) The fonts keep their desktop path, so the window back end finds them where it looks on Debian.
 foreach(font ${qv_web_fonts})
@@ -35,6 +36,7 @@ foreach(font ${qv_web_fonts})
 endforeach()
 target_link_options(qvbubbles PRIVATE ${qv_web_link_options})
 set_property(TARGET qvbubbles APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/saves.js
+             ${CMAKE_SOURCE_DIR}/web/text_entry.js
              ${qv_web_fonts})
 
 # The page itself is a plain file of ours (no generated shell, no HTML minifier).

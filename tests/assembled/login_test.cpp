@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/game_object.h"
+#include "platform/text_entry.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "scenes/game_scenes.h"
@@ -22,6 +23,7 @@ TEST_F(Login, TheNameShowsWholeAndStaysLoggedInAfterARestart) {
     EXPECT_EQ(TextsOf("PlayerBadge/Name"), "Log in");
     Click("PlayerBadge");
     ASSERT_TRUE(RunUntil([&] { return Shows("LocalLoginDialog"); }));
+    EXPECT_TRUE(TypedTextWanted()) << "no keyboard asked for the name field";
     const float scroll = MapScroll();
     // Typing a name with W and S in it: the letters go to the dialog, the map stays where it is.
     for (const char* part : {"Swe", "nja", " Wasserstein"}) {
@@ -36,6 +38,7 @@ TEST_F(Login, TheNameShowsWholeAndStaysLoggedInAfterARestart) {
     Press(Key::Enter);
     ASSERT_TRUE(RunUntil([&] { return TextsOf("PlayerBadge/Name") == "Swenja"; }, 3.0f))
         << TextsOf("PlayerBadge/Name");
+    EXPECT_FALSE(TypedTextWanted()) << "the keyboard is still asked for after the dialog closed";
     const Rect name = Find("PlayerBadge/Name")->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_LE(name.xMax(), static_cast<float>(rt().GetScreen().width)) << "the name runs off the screen";
 

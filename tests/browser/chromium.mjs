@@ -190,8 +190,14 @@ export class Page {
     await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', clickCount: 1 });
   }
 
-  async key(key, code, keyCode) {
-    await this.send('Input.dispatchKeyEvent', { type: 'keyDown', key, code, windowsVirtualKeyCode: keyCode });
+  // A key of a hardware keyboard; with text, a key that types it.
+  async key(key, code, keyCode, text = undefined) {
+    await this.send('Input.dispatchKeyEvent', { type: 'keyDown', key, code, windowsVirtualKeyCode: keyCode, text });
     await this.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code, windowsVirtualKeyCode: keyCode });
+  }
+
+  // Text put into the focused field as an on-screen keyboard does: no key presses.
+  async insertText(text) {
+    await this.send('Input.insertText', { text });
   }
 }

@@ -1,6 +1,7 @@
 // make web-test: the built page in a headless Chromium, played as a player would, by touch: the
 // title draws and fills the window at the game's 9:16 layout, Play reaches the map, a level is
-// won, the progress survives a reload, a damaged save starts fresh with a notice, a browser without
+// won, the progress survives a reload, a name is typed into the login dialog as on a phone's
+// keyboard, a damaged save starts fresh with a notice, a browser without
 // IndexedDB plays on from a fresh start with a notice, and the console stays free of errors.
 //
 //   node tests/browser/run.mjs [SITE_DIR]   (default build-web)
@@ -145,6 +146,27 @@ await test('a reload keeps the progress', async () => {
   const after = await mapProgress(game);
   check(JSON.stringify(after) === JSON.stringify(before),
         `after the reload the map shows ${JSON.stringify(after)}, before it ${JSON.stringify(before)}`);
+});
+
+await test('a name is typed on a phone keyboard in the login dialog', async () => {
+  check(game, 'no page');
+  const map = await driveUntil(game, onMap, 'the map');
+  const badge = button(map, 'PlayerBadge', 'LoginButton');
+  check(badge, `no login on the map: ${JSON.stringify(map.buttons.map((b) => b.name))}`);
+  await tapAt(game, badge.x, badge.y);
+  await game.waitFor("JSON.parse(Module.ccall('qv_probe', 'string')).texts.Prompt !== undefined", 5000, 'the login dialog');
+  // The touch that opened the dialog gave the hidden field the focus: a phone shows its keyboard.
+  await game.waitFor("document.activeElement && document.activeElement.id === 'typing'", 3000, 'the typing field to take the focus');
+  // What an on-screen keyboard sends (text put in the field, no key presses), then one key of a
+  // hardware keyboard: each character arrives once.
+  await game.insertText('Zoë');
+  await game.key('l', 'KeyL', 76, 'l');
+  await sleep(300);
+  await game.key('Enter', 'Enter', 13);
+  const after = await driveUntil(game, (s) => onMap(s) && s.texts.Prompt === undefined, 'the map after the login', 5000);
+  check(after.texts.Name === 'Zoël', `the badge shows ${JSON.stringify(after.texts.Name)}, not "Zoël"`);
+  check(!(await game.eval("document.activeElement && document.activeElement.id === 'typing'")),
+        'the typing field kept the focus after the dialog closed');
 });
 
 await test('a damaged save starts fresh with a notice', async () => {

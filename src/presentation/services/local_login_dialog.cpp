@@ -2,6 +2,7 @@
 
 #include "platform/game_object.h"
 #include "platform/runtime.h"
+#include "platform/text_entry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -104,6 +105,8 @@ LocalLoginDialog& LocalLoginDialog::Open(Runtime& rt, const std::string& suggest
         if (self) self->Cancel();
     });
     dialog->Refresh();
+    // A phone's on-screen keyboard comes up for the name field (the browser's), not for the canvas.
+    WantTypedText(true);
     return *dialog;
 }
 
@@ -149,9 +152,14 @@ void LocalLoginDialog::Refresh() {
     if (UIText* f = field_.Get()) f->text = name_ + "|";
 }
 
+void LocalLoginDialog::OnDestroy() {
+    if (!finished_) WantTypedText(false);
+}
+
 void LocalLoginDialog::Finish(bool cancelled) {
     if (finished_) return;
     finished_ = true;
+    WantTypedText(false);
     auto finished = std::move(onFinished);
     const std::string name = TidyDisplayName(name_);
     // Gone at the end of the frame, so a back key handled later in this frame still finds the

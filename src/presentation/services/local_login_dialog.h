@@ -32,6 +32,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Finish(bool cancelled);
