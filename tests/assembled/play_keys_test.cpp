@@ -4,6 +4,7 @@
 // window says so, a damaged stored choice falls back to the default keys with an error naming it,
 // and the hint of the first levels names the keys as they are bound.
 #include "tests/assembled/assembled_game.h"
+#include "tests/assembled/text_in_boxes.h"
 
 #include <cmath>
 #include <string>
@@ -270,11 +271,22 @@ TEST_F(PlayKeys, EveryKindOfDamagedChoiceIsNamedAndPlaysTheDefaults) {
         EXPECT_EQ(swap, "Down / S");
         Restart();
     }
-    // Two actions stored with one key (edited by hand): the first in the list keeps it.
-    SetPref("qv_keys_shoot", "C");
+    // A stored choice takes its key from another action's defaults; two actions stored with one key
+    // (edited by hand): the first in the list keeps it, and that is logged.
+    SetPref("qv_keys_character", "Space");
+    SetPref("qv_keys_swap", "A");
+    SetPref("qv_keys_fineaim", "A");
+    ::testing::internal::CaptureStderr();
     StartAt(SceneIndex::Map);
-    EXPECT_EQ(KeyBindings::Of(rt()).ActionOf(Key::C), PlayAction::Shoot);
-    EXPECT_EQ(KeyBindings::Of(rt()).Describe(PlayAction::Character), "-");
+    const KeyBindings& keys = KeyBindings::Of(rt());
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(keys.ActionOf(Key::Space), PlayAction::Character);
+    EXPECT_EQ(keys.Describe(PlayAction::Shoot), "-");
+    EXPECT_EQ(keys.ActionOf(Key::A), PlayAction::FineAim);
+    EXPECT_EQ(keys.Describe(PlayAction::AimLeft), "Left");
+    EXPECT_EQ(keys.Describe(PlayAction::Swap), "-");
+    EXPECT_NE(log.find("A is taken by fineaim and swap"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Space is taken"), std::string::npos) << "a default giving way is no fault:\n" << log;
 }
 
 TEST_F(PlayKeys, TheHintOfTheFirstLevelNamesTheKeysAsTheyAreBound) {
@@ -283,6 +295,32 @@ TEST_F(PlayKeys, TheHintOfTheFirstLevelNamesTheKeysAsTheyAreBound) {
     EXPECT_EQ(TextsOf("LevelHint"), LevelHintText(0)) << "a pointer player reads the pointer's hint";
     Hold({Key::Left}, 0.1f);
     EXPECT_EQ(TextsOf("LevelHint"), "Left / Right to aim, J to shoot");
+}
+
+TEST_F(PlayKeys, EveryKeyboardHintStaysInsideItsBanner) {
+    TextInBoxes boxes;
+    std::string error;
+    ASSERT_TRUE(boxes.Ready(error)) << error;
+    // The longest key names a player may choose, for the keys each level's hint names.
+    const std::vector<std::vector<std::pair<const char*, const char*>>> chosen = {
+        {{"qv_keys_aimleft", "Space"}, {"qv_keys_aimright", "Shift"}, {"qv_keys_shoot", "Right"}},
+        {{"qv_keys_swap", "Shift"}},
+        {{"qv_keys_fineaim", "Space"}},
+    };
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        for (const auto& [key, value] : chosen[static_cast<std::size_t>(level)]) SetPref(key, value);
+        PlayLevel(level);
+        Hold({Key::Left}, 0.1f);
+        const std::string hint = TextsOf("LevelHint");
+        EXPECT_EQ(hint, KeyboardHintText(level, KeyBindings::Of(rt())));
+        std::string listed;
+        for (const std::string& p : boxes.Problems(rt())) listed += "\n  " + p;
+        EXPECT_TRUE(listed.empty()) << hint << ":" << listed;
+        for (const auto& [key, value] : chosen[static_cast<std::size_t>(level)])
+            EXPECT_NE(hint.find(value), std::string::npos) << key;
+        Restart();
+    }
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ void KeyBindings::Load(Runtime& rt) {
     loaded_ = true;
     ++version_;
     const PrefsStore& store = rt.Prefs();
+    // Which actions play a choice read from the store rather than their defaults.
+    std::array<bool, static_cast<std::size_t>(PlayAction::Count)> chosen{};
     for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i] = kActionTable[i].defaults;
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         const std::string storeKey = std::string(kKeyPrefix) + kActionTable[i].name;
@@ -114,15 +116,22 @@ void KeyBindings::Load(Runtime& rt) {
             continue;
         }
         keys_[i] = keys;
+        chosen[i] = true;
     }
-    // A key claimed by two actions (edited by hand) plays the first of them only.
+    // A key the player chose for one action is taken from another's defaults (defaults of a later
+    // version may meet an older choice). A key stored for two actions (edited by hand) plays the
+    // first of them only.
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         for (std::size_t j = i + 1; j < keys_.size(); ++j) {
-            for (Key k : keys_[i]) {
+            const KeyPair keysOfFirst = keys_[i];
+            for (Key k : keysOfFirst) {
                 if (!Holds(keys_[j], k)) continue;
-                Log::Error("stored keys: ", KeyName(k), " is taken by ", kActionTable[i].name, " and ",
-                           kActionTable[j].name, "; it plays ", kActionTable[i].name, " only");
-                Remove(keys_[j], k);
+                const bool iGives = chosen[j] && !chosen[i];
+                if (chosen[i] && chosen[j]) {
+                    Log::Error("stored keys: ", KeyName(k), " is taken by ", kActionTable[i].name, " and ",
+                               kActionTable[j].name, "; it plays ", kActionTable[i].name, " only");
+                }
+                Remove(iGives ? keys_[i] : keys_[j], k);
             }
         }
     }
