@@ -86,11 +86,22 @@ void AddLevelCaption(Runtime& rt, Canvas& canvas) {
     caption->_title = text;
 }
 
+// A button above the leave button that pauses the level, as P does. That corner is below the aim's
+// reach and below every bubble, so it takes no press meant for the board.
+void AddPauseButton(Runtime& rt, Canvas& canvas, Pauser& pauser) {
+    Button* pause = AddPictureButton(rt, canvas.gameObject(), "PauseButton", "\u275A\u275A", "button_blue",
+                                     {64, 64}, {1.0f, 0.0f}, {-46, 202}, 26.0f);
+    Ref<Pauser> p(&pauser);
+    pause->onClick.Add([p] {
+        if (p) p->Pause();
+    });
+}
+
 // Keyboard aim, the head-up display and the level's sounds.
 void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenesOptions& options) {
     GameObject& presentation = rt.CreateObject("LevelPresentation");
-    // P pauses and resumes the level.
-    presentation.AddComponent<Pauser>();
+    // P and the pause button pause the level behind the pause window.
+    auto* pauser = presentation.AddComponent<Pauser>();
     auto* aim = presentation.AddComponent<KeyboardAim>();
     aim->touchPad = scene.touchPad;
     aim->shooter = scene.shooter;
@@ -122,9 +133,10 @@ void AddLevelPresentation(Runtime& rt, const LevelScene& scene, const GameScenes
         if (PlaySound* blip = hud.warning->sound.Get()) blip->clip = options.sounds->FindSound("bounce");
     }
     if (hud.canvas) {
-        AddSettingsButton(rt, *hud.canvas, options, {1.0f, 0.0f}, {-46, 46});
+        pauser->openSettings = AddSettingsButton(rt, *hud.canvas, options, {1.0f, 0.0f}, {-46, 46});
         AddLeaveButton(rt, *hud.canvas);
         AddLevelCaption(rt, *hud.canvas);
+        AddPauseButton(rt, *hud.canvas, *pauser);
         // How to play, on the first three levels.
         AddLevelHints(rt, *hud.canvas);
     }

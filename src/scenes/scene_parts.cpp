@@ -128,11 +128,7 @@ Button* AddPictureButton(Runtime& rt, GameObject& parent, const std::string& nam
     return button;
 }
 
-void AddSettingsButton(Runtime& rt, Canvas& canvas, const GameScenesOptions& options, Vector2 anchor,
-                       Vector2 position) {
-    constexpr float kSize = 64.0f;
-    Button* button = AddPictureButton(rt, canvas.gameObject(), "SettingsButton", "\u2699", "button_blue",
-                                      {kSize, kSize}, anchor, position, 40.0f);
+std::function<void()> SettingsOpener(Runtime& rt, const GameScenesOptions& options) {
     Runtime* runtime = &rt;
     // The settings window draws on a canvas of its own above the scene; one at a time.
     auto open = std::make_shared<Ref<GameObject>>();
@@ -146,10 +142,20 @@ void AddSettingsButton(Runtime& rt, Canvas& canvas, const GameScenesOptions& opt
         if (cards.topics.empty()) cards.topics = {"pop_all"};
         OpenTutorialCards(*runtime, cards);
     };
-    button->onClick.Add([runtime, open, settings] {
+    return [runtime, open, settings] {
         if (*open) return;
         *open = MakeSettingsWindow(*runtime, settings).Instantiate(nullptr);
-    });
+    };
+}
+
+std::function<void()> AddSettingsButton(Runtime& rt, Canvas& canvas, const GameScenesOptions& options,
+                                        Vector2 anchor, Vector2 position) {
+    constexpr float kSize = 64.0f;
+    Button* button = AddPictureButton(rt, canvas.gameObject(), "SettingsButton", "\u2699", "button_blue",
+                                      {kSize, kSize}, anchor, position, 40.0f);
+    std::function<void()> open = SettingsOpener(rt, options);
+    button->onClick.Add(open);
+    return open;
 }
 
 std::vector<std::function<void()>> PaintAhead(std::vector<std::vector<std::string>> groups) {

@@ -47,9 +47,12 @@ Button* AddPictureButton(Runtime& rt, GameObject& parent, const std::string& nam
                          float fontSize = 0.0f);
 UIText* AddLabel(Runtime& rt, GameObject& parent, const std::string& name, const std::string& text, float fontSize,
                  Vector2 anchor, Vector2 position, Vector2 size, bool bold = false);
-// A round gear button at this corner offset that opens the settings window, one at a time.
-void AddSettingsButton(Runtime& rt, Canvas& canvas, const GameScenesOptions& options, Vector2 anchor,
-                       Vector2 position);
+// Opens the settings window, one at a time (a second call while it is open does nothing).
+std::function<void()> SettingsOpener(Runtime& rt, const GameScenesOptions& options);
+// A round gear button at this corner offset that opens the settings window, one at a time. Returns
+// what the button calls, for other ways to the same window (the pause window's Settings).
+std::function<void()> AddSettingsButton(Runtime& rt, Canvas& canvas, const GameScenesOptions& options,
+                                        Vector2 anchor, Vector2 position);
 
 // A scene's preparation that paints these pictures ahead, one group a frame, so the loading
 // window's bar moves while they are painted and the scene opens without a stop.

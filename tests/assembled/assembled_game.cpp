@@ -235,6 +235,15 @@ void AssembledGame::Drag(Vector2 from, Vector2 to, int frames) {
     Frames(1);
 }
 
+void AssembledGame::TryToShoot() {
+    Press(Key::Space);
+    rt_->GetInput().SetKey(Key::Left, true);
+    Seconds(0.3f);
+    rt_->GetInput().SetKey(Key::Left, false);
+    Press(Key::Space);
+    Drag({270, 300}, {250, 700});
+}
+
 void AssembledGame::Type(const std::string& text) {
     rt_->GetInput().AddText(text);
     Frames(1);

@@ -82,6 +82,9 @@ protected:
     void ClickAt(Vector2 screen);
     // Holds the pointer at a point for frames (aiming on the board), then lifts it.
     void Drag(Vector2 from, Vector2 to, int frames = 10);
+    // Every way a level shot goes: Space, the aim turned by Left and Space again, and the pointer
+    // pressed on the board, aiming up and letting go (for tests that nothing may shoot now).
+    void TryToShoot();
     void Type(const std::string& text);
     // Waits out an advertisement that is up (an interstitial, a video) and closes it.
     void CloseAdvertisement();

@@ -77,13 +77,7 @@ TEST_F(ModalInput, NoShotLeavesTheLauncherWhileAWindowIsUp) {
         Click(c.opener);
         Seconds(1.0f);
         ASSERT_TRUE(ModalUp());
-        Press(Key::Space);
-        rt().GetInput().SetKey(Key::Left, true);
-        Seconds(0.3f);
-        rt().GetInput().SetKey(Key::Left, false);
-        Press(Key::Space);
-        // The pointer on the board behind the window, aiming up and letting go.
-        Drag({270, 300}, {250, 700});
+        TryToShoot();
         Seconds(2.0f);
         EXPECT_EQ(ShotsFired(), 0) << "a shot flew behind the " << c.what;
         EXPECT_EQ(Win().movesRest, moves);

@@ -136,6 +136,8 @@ protected:
         Close();
         CheckWindow("SettingsWindow", [&] { Click("SettingsButton"); });
         Close();
+        CheckWindow("PauseWindow", [&] { Click("PauseButton"); });
+        Close();
         for (const char* window : {"almost", "failed", "victory"}) {
             CheckWindow(window == std::string("almost")   ? "AlmostWindow"
                         : window == std::string("failed") ? "LossWindow"

@@ -83,7 +83,10 @@ TEST_F(ShellTest, LeavingTheSceneWhilePausedDoesNotFreezeTheNextOne) {
     rt.CreateObject("Pauser").AddComponent<Pauser>();
     Press(Key::P);
     ASSERT_FLOAT_EQ(Time::timeScale(), 0.0f);
-    Press(Key::Escape);
+    // Escape resumes from the pause window; a scene change from elsewhere may still come while
+    // paused.
+    rt.LoadScene(0);
+    Frames(2);
     ASSERT_EQ(rt.ActiveSceneIndex(), 0);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }

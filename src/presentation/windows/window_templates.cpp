@@ -75,17 +75,17 @@ UIImage* Card(GameObject& panel, Vector2 position, Vector2 size) {
 
 namespace WindowParts {
 
-Frame BuildFrame(GameObject* root, const std::string& name, Vector2 panelSize, const std::string& title) {
+Frame BuildStandingFrame(GameObject* root, const std::string& name, Vector2 panelSize,
+                         const std::string& title) {
     Frame f;
     f.root = root;
     Runtime& rt = RuntimeOf(root);
-    f.fader = root->AddComponent<GuiFader_v2>();
 
     RectTransform& dim = CreateUIElement(rt, "BackGround", *root);
     dim.Stretch();
     UIImage* dimImage = dim.gameObject().AddComponent<UIImage>();
     dimImage->color = kDimmer;
-    f.fader->backGround = &dim;
+    f.dim = &dim;
 
     RectTransform& panel = CreateUIElement(rt, name + "Panel", *root, panelSize);
     UIImage* panelImage = panel.gameObject().AddComponent<UIImage>();
@@ -95,10 +95,18 @@ Frame BuildFrame(GameObject* root, const std::string& name, Vector2 panelSize, c
     panelImage->borderScale = 0.6f;
     panelImage->color = kPanelTint;
     f.panel = &panel;
-    f.fader->guiPanel = &panel;
 
     f.title = AddText(panel.gameObject(), "Title", title, 40.0f, {0.0f, panelSize.y * 0.5f - 52.0f},
                       {panelSize.x - 40.0f, 56.0f}, true);
+    return f;
+}
+
+Frame BuildFrame(GameObject* root, const std::string& name, Vector2 panelSize, const std::string& title) {
+    GuiFader_v2* fader = root->AddComponent<GuiFader_v2>();
+    Frame f = BuildStandingFrame(root, name, panelSize, title);
+    f.fader = fader;
+    fader->backGround = f.dim;
+    fader->guiPanel = f.panel;
     return f;
 }
 

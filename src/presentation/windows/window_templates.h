@@ -52,6 +52,7 @@ namespace WindowParts {
 
 struct Frame {
     GameObject* root = nullptr;
+    RectTransform* dim = nullptr;
     RectTransform* panel = nullptr;
     GuiFader_v2* fader = nullptr;
     UIText* title = nullptr;
@@ -59,6 +60,10 @@ struct Frame {
 
 // The root (filling the screen) under parent, its dimmer and a panel of this size with a title.
 Frame BuildFrame(GameObject* parent, const std::string& name, Vector2 panelSize, const std::string& title);
+// The same without the fader, standing from its first frame (fader stays null): for a window over a
+// paused game, whose clock every window animation runs on.
+Frame BuildStandingFrame(GameObject* parent, const std::string& name, Vector2 panelSize,
+                         const std::string& title);
 UIText* AddText(GameObject& parent, const std::string& name, const std::string& text, float fontSize,
                 Vector2 position, Vector2 size, bool bold = false, Color color = Color::White());
 // A picture button with a bold label; sprite "button", "button_blue" or "button_red".
