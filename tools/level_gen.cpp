@@ -34,8 +34,10 @@ constexpr int kGenerousSeconds = 900;
 constexpr int kSecondsStep = 5;
 // A board is kept only when the careful player clears it this often with room to spare.
 constexpr float kClearWithRoom = 0.9f;
-// A boss's tuning win rate stays this far below every other level of its land.
-constexpr float kBossBelowTheRest = 0.08f;
+// A boss's tuning win rate stays this far below every other level of its land: 40 tuning runs
+// measure a rate to about ±7 points, and with 8 points a boss came out level with its land's
+// hardest other level on fresh seeds.
+constexpr float kBossBelowTheRest = 0.12f;
 // A timed level's need in seconds counts as this many moves: aiming, flight and fall of a shot.
 constexpr double kSecondsPerMove = 2.5;
 

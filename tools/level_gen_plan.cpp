@@ -263,7 +263,7 @@ std::vector<Entry> Entries() {
         {"Obelisks with blockers on their points", G::PopAll,
          D(F::Pillars, 11, 10, 1.0f, 0.5f, 4).Paint(C::Bands, 2).Colours(5).Put(K::Blocker, L::Tips, 4)},
         {"A bridge over the wadi, rum barrels on the deck", G::Collect,
-         D(F::Bridge, 11, 9, 2.0f).Paint(C::Columns, 2).Colours(5).Stars(L::Top, 5).Put(K::Rum, L::Low, 3)},
+         D(F::Bridge, 11, 9, 2.0f).Paint(C::Clusters, 0.5f).Colours(5).Stars(L::Top, 6).Put(K::Rum, L::Low, 3)},
         {"Breather, against the clock: the sand timer", G::PopAll,
          D(F::Hourglass, 9, 8, 0.25f).Paint(C::Bands, 1).Colours(4), "", true},
         {"Skulls in the ruined arch", G::TopRow,
@@ -276,7 +276,7 @@ std::vector<Entry> Entries() {
         {"Desert roses on chained stems", G::PopAll,
          D(F::Flowers, 11, 11, 0.5f, 0.5f, 7).Paint(C::Rings, 1).Colours(5).Chains(L::Threads, 4)},
         {"Against the clock: stars on the crests of the sand", G::Collect,
-         D(F::Wave, 11, 10, 0.7f, 3.0f, 3).Paint(C::Clusters, 0.7f).Colours(5).Stars(L::Tips, 5), "", true},
+         D(F::Wave, 11, 10, 0.6f, 4.0f, 3).Paint(C::Clusters, 0.6f).Colours(5).Bar(2).Stars(L::Tips, 5), "", true},
         {"Peak: the bazaar's lattice, ice in the knots", G::PopAll,
          D(F::Lattice, 11, 10, 0.5f, 0.5f, 3).Paint(C::Clusters, 0.7f).Colours(5).Put(K::Ice, L::Scatter, 4)},
         {"Boss of the desert: the tomb, walls of stone for the climber", G::Raise,
@@ -284,7 +284,7 @@ std::vector<Entry> Entries() {
              .Paint(C::Clusters, 0.55f)
              .Colours(6)
              .Put(K::Stone, L::Walls, 0, 0.5f, 4)
-             .Put(K::Ice, L::Scatter, 4)
+             .Put(K::Ice, L::Scatter, 2)
              .Chains(L::Scatter, 3)},
 
         // The Coast: shells and nets, tides and wrecks.
@@ -315,7 +315,7 @@ std::vector<Entry> Entries() {
         {"A message in a bottle: free the message, drop the glass", G::PopAll,
          D(F::Picture, 11, 11).Picture(kBottle).Bar().Colours(6)},
         {"A starfish with a star on each arm", G::Collect,
-         D(F::Saltire, 11, 10, 1.2f).Paint(C::Rings, 1.5f).Colours(5).Bar().Stars(L::Core, 5)},
+         D(F::Saltire, 11, 10, 1.6f).Paint(C::Rings, 1.5f).Colours(5).Bar().Stars(L::Tips, 5)},
         {"Against the clock: a fish of many scales", G::PopAll,
          D(F::Picture, 11, 10).Picture(kFish).Colours(5), "", true},
         {"A coral reef with ice on the branch tips", G::TopRow,
@@ -381,8 +381,8 @@ std::vector<Entry> Entries() {
          D(F::Saltire, 11, 11, 1.0f)
              .Paint(C::Clusters, 0.7f)
              .Colours(5)
-             .Stars(L::Tips, 5)
-             .Put(K::Blocker, L::Core, 2)},
+             .Stars(L::Tips, 6)
+             .Put(K::Blocker, L::Core, 4)},
         {"Breather: a marshmallow cloud", G::Collect,
          D(F::Disc, 11, 8, 3.3f).Paint(C::Clusters, 0.9f).Colours(4).Bar().Stars(L::Core, 4)},
         {"Against the clock: bonbons that explode", G::PopAll,
@@ -400,8 +400,8 @@ std::vector<Entry> Entries() {
          D(F::Funnel, 11, 12, 0.1f)
              .Paint(C::Rings, 1)
              .Colours(6)
-             .Stars(L::Core, 6)
-             .Put(K::Ice, L::Outline, 5)},
+             .Stars(L::Scatter, 6)
+             .Put(K::Ice, L::Outline, 8)},
         {"Boss of candy land: the candy castle", G::TopRow,
          D(F::Picture, 11, 12)
              .Picture(kCastle)
@@ -485,7 +485,7 @@ std::vector<Entry> Entries() {
         {"A crescent moon", G::PopAll,
          D(F::Crescent, 11, 11, 4.8f, 2.5f).Paint(C::Clusters, 0.6f).Colours(6).Bar()},
         {"A constellation: stars on four threads", G::Collect,
-         D(F::Islands, 11, 10, 1.2f, 0.5f, 4).Paint(C::Clusters, 0.7f).Colours(6).Stars(L::Tips, 5)},
+         D(F::Islands, 11, 10, 1.2f, 0.5f, 4).Paint(C::Clusters, 0.7f).Colours(6).Stars(L::Core, 6)},
         {"Against the clock: a comet's tail", G::PopAll,
          D(F::Chevron, 11, 11, 4.0f).Paint(C::Rings, 1).Colours(6), "", true, 0, false, 2},
         {"The climber up the beanstalk", G::Raise,
@@ -508,7 +508,7 @@ std::vector<Entry> Entries() {
         {"The climber through the asteroid belt", G::Raise,
          D(F::Rect, 11, 12).Paint(C::Clusters, 0.4f).Colours(6).Put(K::Stone, L::Scatter, 8)},
         {"Against the clock: a spiral galaxy", G::PopAll,
-         D(F::Spiral, 11, 12, 1.2f).Paint(C::Clusters, 0.6f).Colours(6), "", true},
+         D(F::Spiral, 11, 12, 1.5f).Paint(C::Clusters, 0.6f).Colours(6), "", true},
         {"Breather: the night owl", G::PopAll, D(F::Picture, 11, 11).Picture(kOwl).Colours(5)},
         {"A black hole swallows colours", G::TopRow,
          D(F::Ring, 11, 12, 5.4f, 2.0f).Paint(C::Rings, 1).Colours(6).Put(K::Absorber, L::Core, 4), "", false,
@@ -518,10 +518,10 @@ std::vector<Entry> Entries() {
              .Paint(C::Clusters, 0.6f)
              .Colours(6)
              .Bar()
-             .Stars(L::Core, 5)
+             .Stars(L::Core, 8)
              .Chains(L::Outline, 5)},
         {"Against the clock: the great bear's stars", G::Collect,
-         D(F::Stairs, 11, 10, 0.5f, 0.5f, 3).Paint(C::Clusters, 0.55f).Colours(6).Stars(L::Low, 5), "", true},
+         D(F::Stairs, 11, 10, 0.5f, 0.5f, 3).Paint(C::Clusters, 0.55f).Colours(6).Stars(L::Low, 7), "", true},
         {"An eclipse, the corona frozen", G::Collect,
          D(F::Disc, 11, 12, 5.2f).Paint(C::Rings, 1).Colours(6).Stars(L::Core, 4).Put(K::Ice, L::Outline, 6)},
         {"Breather: paper lanterns", G::PopAll,
