@@ -317,6 +317,9 @@ TEST_F(PlayKeys, EveryKeyboardHintStaysInsideItsBanner) {
         std::string listed;
         for (const std::string& p : boxes.Problems(rt())) listed += "\n  " + p;
         EXPECT_TRUE(listed.empty()) << hint << ":" << listed;
+        // A line too wide still fits its box, cut and ended in an ellipsis: the hint must be read whole.
+        for (const DrawCommand& c : boxes.Frame().Commands())
+            EXPECT_EQ(c.text.find("\u2026"), std::string_view::npos) << "cut: " << c.text;
         for (const auto& [key, value] : chosen[static_cast<std::size_t>(level)])
             EXPECT_NE(hint.find(value), std::string::npos) << key;
         Restart();

@@ -29,8 +29,8 @@ const std::array<const char*, Tutorial::kHintLevels> kTexts = {
 // {name} stands for the main key of the action of that stored name.
 const std::array<const char*, Tutorial::kHintLevels> kKeyTexts = {
     "{aimleft} / {aimright} to aim, {shoot} to shoot",
-    "Match 3 or more of a colour; {swap} swaps the bubbles",
-    "Bank shots off the walls; hold {fineaim} to aim finely",
+    "Match 3 or more; {swap} swaps the bubbles",
+    "Bank shots off the walls; {fineaim}: fine aim",
 };
 const std::array<const char*, Tutorial::kHintLevels> kPictures = {"bubble_0", "bubble_1", "bubble_2"};
 
