@@ -65,7 +65,7 @@ struct LevelScene {
     bool ok = false;
 
     explicit LevelScene(Vector2 launcherAt) {
-                GameBoard::GMode() = GameMode::Play;
+        GameBoard::GMode() = GameMode::Play;
         auto catalog = LoadCatalogFile(std::string(QV_SOURCE_CONTENT) + "/catalog.json");
         if (!catalog) return;
         profile.catalog = catalog.value();

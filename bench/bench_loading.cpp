@@ -48,7 +48,7 @@ void BM_BuildLevelScene(benchmark::State& state) {
     auto levels = LoadLevelListFile(Content() + "/levels.json", catalog).value();
     GameConstructSet::SetInstance(levels);
     for (auto _ : state) {
-            Runtime rt;
+        Runtime rt;
         MatchPlayer::CurrentLevel() = static_cast<int>(state.range(0));
         GameBoard::GMode() = GameMode::Play;
         GameBoard::showLevelMission() = false;

@@ -107,7 +107,9 @@ std::vector<Rung> Ladder(const LevelPlan& p, const std::vector<double>& needs, d
     for (float m : kMarginLadder) {
         const int limit = RoundLimit(p.timed, median * (1.0 + m));
         const auto wins = std::count_if(needs.begin(), needs.end(), [&](double n) { return n <= limit; });
-        rungs.push_back({m, limit, static_cast<float>(wins) / static_cast<float>(std::max<std::size_t>(1, needs.size()))});
+        rungs.push_back(
+            {m, limit,
+             static_cast<float>(wins) / static_cast<float>(std::max<std::size_t>(1, needs.size()))});
     }
     return rungs;
 }
@@ -240,9 +242,9 @@ bool MakeBossesHardest(std::vector<Work>& work, const std::filesystem::path& dir
         for (const Rung& r : Ladder(boss.plan, boss.needs, boss.info.medianNeed))
             if (r.rate <= ceiling + 1e-6f && r.rate >= boss.plan.minWinRate - 1e-6f) pick = r;
         if (!pick) continue;
-        log << "level " << boss.plan.number << ": the boss's margin " << boss.info.margin << " -> " << pick->margin
-            << ", tuning win rate " << boss.info.winRate << " -> " << pick->rate << ", below the land's "
-            << hardest << '\n';
+        log << "level " << boss.plan.number << ": the boss's margin " << boss.info.margin << " -> "
+            << pick->margin << ", tuning win rate " << boss.info.winRate << " -> " << pick->rate
+            << ", below the land's " << hardest << '\n';
         boss.info.margin = pick->margin;
         boss.info.limit = pick->limit;
         boss.info.winRate = pick->rate;
@@ -307,9 +309,9 @@ bool GenerateLevels(const std::shared_ptr<GameObjectsSet>& catalog, const LevelG
                             std::to_string(w.attempt) + " tries";
                     return false;
                 }
-                w.data =
-                    MakeLevelBoard(w.plan, BoardSeed(w.plan.seed ? w.plan.seed : s.seed, w.plan.number, w.attempt),
-                                   w.plan.timed ? kGenerousSeconds : kGenerousMoves, (w.clashes + 1) / 2);
+                w.data = MakeLevelBoard(
+                    w.plan, BoardSeed(w.plan.seed ? w.plan.seed : s.seed, w.plan.number, w.attempt),
+                    w.plan.timed ? kGenerousSeconds : kGenerousMoves, (w.clashes + 1) / 2);
                 std::string fault = Load(w, *catalog);
                 if (fault.empty()) {
                     const std::string key = ShapeKey(w.data.dump());

@@ -220,11 +220,7 @@ std::vector<Entry> Entries() {
              .Put(K::Ice, L::Cage, 0, 0.5f, 2)
              .Put(K::Bomb, L::Scatter, 2)
              .Put(K::Blocker, L::Outline, 3),
-         "",
-         false,
-         0,
-         false,
-         2},
+         "", false, 0, false, 2},
 
         // The Desert: the last boosters and a sixth colour; then banks, shelves and quicksand.
         {"Dunes rolling in one long wave", G::PopAll,
@@ -263,7 +259,11 @@ std::vector<Entry> Entries() {
         {"Obelisks with blockers on their points", G::PopAll,
          D(F::Pillars, 11, 10, 1.0f, 0.5f, 4).Paint(C::Bands, 2).Colours(5).Put(K::Blocker, L::Tips, 4)},
         {"A bridge over the wadi, rum barrels on the deck", G::Collect,
-         D(F::Bridge, 11, 9, 2.0f).Paint(C::Clusters, 0.5f).Colours(5).Stars(L::Top, 6).Put(K::Rum, L::Low, 3)},
+         D(F::Bridge, 11, 9, 2.0f)
+             .Paint(C::Clusters, 0.5f)
+             .Colours(5)
+             .Stars(L::Top, 6)
+             .Put(K::Rum, L::Low, 3)},
         {"Breather, against the clock: the sand timer", G::PopAll,
          D(F::Hourglass, 9, 8, 0.25f).Paint(C::Bands, 1).Colours(4), "", true},
         {"Skulls in the ruined arch", G::TopRow,
@@ -276,7 +276,8 @@ std::vector<Entry> Entries() {
         {"Desert roses on chained stems", G::PopAll,
          D(F::Flowers, 11, 11, 0.5f, 0.5f, 7).Paint(C::Rings, 1).Colours(5).Chains(L::Threads, 4)},
         {"Against the clock: stars on the crests of the sand", G::Collect,
-         D(F::Wave, 11, 10, 0.6f, 4.0f, 3).Paint(C::Clusters, 0.6f).Colours(5).Bar(2).Stars(L::Tips, 5), "", true},
+         D(F::Wave, 11, 10, 0.6f, 4.0f, 3).Paint(C::Clusters, 0.6f).Colours(5).Bar(2).Stars(L::Tips, 5), "",
+         true},
         {"Peak: the bazaar's lattice, ice in the knots", G::PopAll,
          D(F::Lattice, 11, 10, 0.5f, 0.5f, 3).Paint(C::Clusters, 0.7f).Colours(5).Put(K::Ice, L::Scatter, 4)},
         {"Boss of the desert: the tomb, walls of stone for the climber", G::Raise,

@@ -81,11 +81,16 @@ std::vector<FlagSpec> GameFlags() {
     };
 }
 
-bool CheckRanges(long long level, double shotAfter, double quitAfter, long long benchFrames, std::string& error) {
-    if (level < 0 || level > 100000) error = "flag --level needs a level number from 1";
-    else if (shotAfter < 0) error = "flag --screenshot-after needs 0 or more seconds";
-    else if (quitAfter < -1 || (quitAfter < 0 && quitAfter != -1)) error = "flag --quit-after needs 0 or more seconds";
-    else if (benchFrames < 0) error = "flag --bench-frames needs 0 or more frames";
+bool CheckRanges(long long level, double shotAfter, double quitAfter, long long benchFrames,
+                 std::string& error) {
+    if (level < 0 || level > 100000)
+        error = "flag --level needs a level number from 1";
+    else if (shotAfter < 0)
+        error = "flag --screenshot-after needs 0 or more seconds";
+    else if (quitAfter < -1 || (quitAfter < 0 && quitAfter != -1))
+        error = "flag --quit-after needs 0 or more seconds";
+    else if (benchFrames < 0)
+        error = "flag --bench-frames needs 0 or more frames";
     return error.empty();
 }
 
@@ -93,7 +98,8 @@ void PrintHelp(const Flags& flags) {
     std::cout << "qvbubbles " << QV_VERSION << " - a bubble shooter\n\n"
               << "usage: qvbubbles [flags]\n";
     for (auto& c : Commands()) std::cout << "       qvbubbles " << c.usage << '\n';
-    std::cout << "\nflags:\n" << flags.Help()
+    std::cout << "\nflags:\n"
+              << flags.Help()
               << "\nThe data folder can also be set with the QVBUBBLES_DATA_DIR environment variable.\n";
 }
 
@@ -121,7 +127,8 @@ int AppMain(const std::vector<std::string>& args) {
     if (!flags.Parse(args, error) || !flags.GetInt("--seed", seed, error) ||
         !flags.GetInt("--frames", frames, error) || !flags.GetInt("--level", level, error) ||
         !flags.GetInt("--bench-frames", benchFrames, error) ||
-        !flags.GetFloat("--screenshot-after", shotAfter, error) || !flags.GetFloat("--quit-after", quitAfter, error) ||
+        !flags.GetFloat("--screenshot-after", shotAfter, error) ||
+        !flags.GetFloat("--quit-after", quitAfter, error) ||
         !CheckRanges(level, shotAfter, quitAfter, benchFrames, error)) {
         std::fprintf(stderr, "qvbubbles: %s\n", error.c_str());
         return 2;

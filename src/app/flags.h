@@ -10,7 +10,7 @@
 namespace qv {
 
 struct FlagSpec {
-    std::string name;  // "--seed"
+    std::string name;       // "--seed"
     std::string valueName;  // empty for a switch
     std::string help;
 };

@@ -207,7 +207,9 @@ int RunWindow(Runtime& rt, const GameSessionOptions& opts, std::vector<SimAction
     };
     sinks.levelScriptPlayed = [&w] { return w.scriptPlayed; };
     w.uiDriver = std::make_unique<UiScriptDriver>(rt, std::move(ui), sinks);
-    SetHostProbe([&rt, window] { return DescribeScreen(rt, [window](Vector2 s) { return window->ToWindowPoint(s); }); });
+    SetHostProbe([&rt, window] {
+        return DescribeScreen(rt, [window](Vector2 s) { return window->ToWindowPoint(s); });
+    });
     // In the browser this does not return: the loop and the session then live as long as the page.
     RunMainLoop([&w, &rt] { return w.Frame(rt); });
 
@@ -265,9 +267,10 @@ int RunGameSession(const GameSessionOptions& opts) {
     auto session = std::make_unique<SessionState>();
     session->folderLock = std::move(folderLock.lock);
     Runtime& rt = session->rt;
-    std::uint64_t seed = opts.seed >= 0 ? static_cast<std::uint64_t>(opts.seed)
-                                        : static_cast<std::uint64_t>(
-                                              std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint64_t seed =
+        opts.seed >= 0
+            ? static_cast<std::uint64_t>(opts.seed)
+            : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     rt.Rng().Seed(seed);
     // Opened before any scene so that every profile, timer and setting reads the saved values.
     rt.SetPrefs(OpenPrefsStore(dataDir));

@@ -14,12 +14,12 @@ struct GameSessionOptions {
     long long seed = -1;          // < 0: from the clock
     std::int64_t maxFrames = -1;  // < 0: until quit
     bool headless = false;
-    int level = 0;                // 1-based level to open; 0: the player's next level
-    std::string screenshotPath;   // save one frame there
+    int level = 0;                 // 1-based level to open; 0: the player's next level
+    std::string screenshotPath;    // save one frame there
     double screenshotAfter = 1.0;  // seconds of game running
-    double quitAfter = -1.0;      // seconds; < 0 runs until the window closes
-    std::string playScript;       // simulator script played with real input events
-    std::string uiScript;         // keys, clicks and screenshots played from the first frame
+    double quitAfter = -1.0;       // seconds; < 0 runs until the window closes
+    std::string playScript;        // simulator script played with real input events
+    std::string uiScript;          // keys, clicks and screenshots played from the first frame
     std::int64_t benchFrames = 0;  // > 0: run that many frames, print frame statistics, quit
     bool colorBlindSymbols = false;
     bool sound = true;

@@ -76,8 +76,10 @@ std::string DescribeScreen(Runtime& rt, const std::function<Vector2(Vector2)>& t
             if (!text.empty()) text += " ";
             text += t->text;
         }
-        buttons.push_back(
-            {{"name", b->gameObject().Name()}, {"x", std::round(p.x)}, {"y", std::round(p.y)}, {"text", text}});
+        buttons.push_back({{"name", b->gameObject().Name()},
+                           {"x", std::round(p.x)},
+                           {"y", std::round(p.y)},
+                           {"text", text}});
     }
     out["buttons"] = std::move(buttons);
     // Every label shown, by its object's name (the counters: coins, lives, moves, score).

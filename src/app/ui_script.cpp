@@ -136,10 +136,11 @@ Result ParseUiScript(const std::string& text, const std::string& fileName) {
     for (std::size_t i = 0; i < doc.size(); ++i) {
         const json& a = doc[i];
         auto fail = [&](const std::string& key, const std::string& fault) {
-            return Result::Fail(fileName + ": [" + std::to_string(i) + "]" + (key.empty() ? "" : "." + key) + ": " +
-                                fault);
+            return Result::Fail(fileName + ": [" + std::to_string(i) + "]" + (key.empty() ? "" : "." + key) +
+                                ": " + fault);
         };
-        if (!a.is_object() || a.size() != 1) return fail("", "expected an object with exactly one action key");
+        if (!a.is_object() || a.size() != 1)
+            return fail("", "expected an object with exactly one action key");
         const std::string key = a.begin().key();
         const ActionForm* form = FormNamed(key);
         if (!form) return fail(key, "unknown action (" + ActionList() + ")");
@@ -257,14 +258,18 @@ void UiScriptDriver::SendKey(Key key) {
 bool UiScriptDriver::Feed() {
     // A key or a press lasts one frame, so the game sees it go down and come up.
     if (keyHeld_) {
-        if (sinks_.key) sinks_.key(heldKey_, false);
-        else rt_.GetInput().SetKey(heldKey_, false);
+        if (sinks_.key)
+            sinks_.key(heldKey_, false);
+        else
+            rt_.GetInput().SetKey(heldKey_, false);
         keyHeld_ = false;
         return true;
     }
     if (pointerHeld_) {
-        if (sinks_.pointer) sinks_.pointer(false, pointerAt_);
-        else rt_.GetInput().SetPointer(false, pointerAt_);
+        if (sinks_.pointer)
+            sinks_.pointer(false, pointerAt_);
+        else
+            rt_.GetInput().SetPointer(false, pointerAt_);
         pointerHeld_ = false;
         return true;
     }
@@ -310,8 +315,10 @@ bool UiScriptDriver::Feed() {
             // Screen pixels count from the bottom-left corner.
             pointerAt_ = {a.share.x * static_cast<float>(screen.width),
                           (1.0f - a.share.y) * static_cast<float>(screen.height)};
-            if (sinks_.pointer) sinks_.pointer(true, pointerAt_);
-            else rt_.GetInput().SetPointer(true, pointerAt_);
+            if (sinks_.pointer)
+                sinks_.pointer(true, pointerAt_);
+            else
+                rt_.GetInput().SetPointer(true, pointerAt_);
             pointerHeld_ = true;
             break;
         }

@@ -86,9 +86,7 @@ bool ValidateFile(const std::string& path, GameObjectsSet& catalog) {
     return ok;
 }
 
-
 }  // namespace
-
 
 int RunValidateCommand(const std::vector<std::string>& args) {
     ValidateArgs va;

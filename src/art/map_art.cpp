@@ -11,23 +11,30 @@ namespace qv::art {
 namespace {
 
 struct SectionTheme {
-    Color low, high;     // ground gradient, bottom to top
-    Color spot;          // scattered shapes (trees, rocks, shells, flakes ...)
-    Color road, edge;    // road surface and its border
-    float spotRound;     // 1 = discs, 0 = pointed (trees, crystals)
+    Color low, high;   // ground gradient, bottom to top
+    Color spot;        // scattered shapes (trees, rocks, shells, flakes ...)
+    Color road, edge;  // road surface and its border
+    float spotRound;   // 1 = discs, 0 = pointed (trees, crystals)
     std::uint32_t seed;
 };
 
 // Bottom section first: meadow, forest, desert, coast, candy land, snow, night sky.
 const std::array<SectionTheme, kMapSections>& Themes() {
     static const std::array<SectionTheme, kMapSections> themes = {{
-        {Color::Hex(0x5DBB4E), Color::Hex(0x8ED65F), Color::Hex(0x2F8A3A), Color::Hex(0xF4E2B0), Color::Hex(0xB08A52), 1.0f, 11u},
-        {Color::Hex(0x2E7D4F), Color::Hex(0x4FA66A), Color::Hex(0x174F30), Color::Hex(0xD9C190), Color::Hex(0x7A5A32), 0.0f, 23u},
-        {Color::Hex(0xE0B262), Color::Hex(0xF2D08A), Color::Hex(0xB98641), Color::Hex(0xFFF1CF), Color::Hex(0xA8743A), 1.0f, 37u},
-        {Color::Hex(0x3FA7C9), Color::Hex(0x7FD4E0), Color::Hex(0xF2E4B8), Color::Hex(0xFFF6DA), Color::Hex(0xC2A16A), 1.0f, 41u},
-        {Color::Hex(0xE88BB8), Color::Hex(0xF6B9D6), Color::Hex(0xFFFFFF), Color::Hex(0xFFF0F6), Color::Hex(0xC0508A), 1.0f, 53u},
-        {Color::Hex(0xB9D8EE), Color::Hex(0xEAF6FF), Color::Hex(0x7FA6C6), Color::Hex(0xFFFFFF), Color::Hex(0x7C9BB8), 0.0f, 67u},
-        {Color::Hex(0x1B1F4A), Color::Hex(0x3B2C6E), Color::Hex(0xFFE9A8), Color::Hex(0xCFC7FF), Color::Hex(0x6A5AB0), 1.0f, 79u},
+        {Color::Hex(0x5DBB4E), Color::Hex(0x8ED65F), Color::Hex(0x2F8A3A), Color::Hex(0xF4E2B0),
+         Color::Hex(0xB08A52), 1.0f, 11u},
+        {Color::Hex(0x2E7D4F), Color::Hex(0x4FA66A), Color::Hex(0x174F30), Color::Hex(0xD9C190),
+         Color::Hex(0x7A5A32), 0.0f, 23u},
+        {Color::Hex(0xE0B262), Color::Hex(0xF2D08A), Color::Hex(0xB98641), Color::Hex(0xFFF1CF),
+         Color::Hex(0xA8743A), 1.0f, 37u},
+        {Color::Hex(0x3FA7C9), Color::Hex(0x7FD4E0), Color::Hex(0xF2E4B8), Color::Hex(0xFFF6DA),
+         Color::Hex(0xC2A16A), 1.0f, 41u},
+        {Color::Hex(0xE88BB8), Color::Hex(0xF6B9D6), Color::Hex(0xFFFFFF), Color::Hex(0xFFF0F6),
+         Color::Hex(0xC0508A), 1.0f, 53u},
+        {Color::Hex(0xB9D8EE), Color::Hex(0xEAF6FF), Color::Hex(0x7FA6C6), Color::Hex(0xFFFFFF),
+         Color::Hex(0x7C9BB8), 0.0f, 67u},
+        {Color::Hex(0x1B1F4A), Color::Hex(0x3B2C6E), Color::Hex(0xFFE9A8), Color::Hex(0xCFC7FF),
+         Color::Hex(0x6A5AB0), 1.0f, 79u},
     }};
     return themes;
 }
@@ -43,7 +50,8 @@ struct Road {
                                       [](const Vector2& a, float y) { return a.y < y; });
         std::size_t i = below == points.begin() ? 0 : static_cast<std::size_t>(below - points.begin()) - 1;
         for (; i + 1 < points.size() && points[i].y <= p.y + reach; ++i) {
-            best = std::min(best, SdSegment(p.x, p.y, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y));
+            best = std::min(best,
+                            SdSegment(p.x, p.y, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y));
         }
         return best;
     }
@@ -53,7 +61,9 @@ Road RoadInPixels(float w, float h) {
     const auto& handles = MapRoadHandles();
     Road road;
     // Catmull-Rom through the handles, the ends repeated, as the map's curve follows them.
-    auto at = [&](int i) { return handles[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(handles.size()) - 1))]; };
+    auto at = [&](int i) {
+        return handles[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(handles.size()) - 1))];
+    };
     for (int i = 0; i + 1 < static_cast<int>(handles.size()); ++i) {
         for (int k = 0; k < 8; ++k) {
             float t = static_cast<float>(k) / 8.0f, t2 = t * t, t3 = t2 * t;
@@ -106,9 +116,10 @@ void PaintMapSection(Canvas& c, int section) {
                                (static_cast<float>(cy) + Hash2(cx, cy, t.seed + 7u)) * cell};
                 float r = cell * (0.16f + 0.16f * Hash2(cx, cy, t.seed + 8u));
                 float ox = px - centre.x, oy = py - centre.y;
-                float d = t.spotRound > 0.5f ? SdCircle(ox, oy, r)
-                                             // a pointed shape: narrower towards the top
-                                             : SdRoundBox(ox * (1.0f + std::max(0.0f, oy) / r), oy, r * 0.6f, r, r * 0.2f);
+                float d = t.spotRound > 0.5f
+                              ? SdCircle(ox, oy, r)
+                              // a pointed shape: narrower towards the top
+                              : SdRoundBox(ox * (1.0f + std::max(0.0f, oy) / r), oy, r * 0.6f, r, r * 0.2f);
                 float shade = 0.75f + 0.25f * Mathf::Clamp01(-oy / r + 0.5f);
                 col = Mix(col, Scale(t.spot, shade), Coverage(d, 1.5f) * 0.85f);
             }
@@ -141,7 +152,9 @@ void PaintMapButton(Canvas& c, MapButtonLook look) {
         float x = px - w * 0.5f, y = py - w * 0.5f;
         Color col = Color::Clear();
         // Drop shadow, then a white rim and the glossy face.
-        col = Over(WithAlpha(Color::Black(), 0.35f * Coverage(SdCircle(x, y + w * 0.03f, r * 1.02f), w * 0.06f)), col);
+        col = Over(
+            WithAlpha(Color::Black(), 0.35f * Coverage(SdCircle(x, y + w * 0.03f, r * 1.02f), w * 0.06f)),
+            col);
         col = Over(WithAlpha(Color::White(), Coverage(SdCircle(x, y, r), px1)), col);
         float face = Coverage(SdCircle(x, y, r * 0.86f), px1);
         Color body = Mix(bottom, top, Mathf::Clamp01(0.5f + y / (2.0f * r)));
@@ -155,7 +168,8 @@ void PaintMapButton(Canvas& c, MapButtonLook look) {
             if (ly < r * 0.05f * s) shackle = 1e9f;
             float lockBody = SdRoundBox(lx, ly + r * 0.2f * s, r * 0.34f * s, r * 0.26f * s, r * 0.07f * s);
             Color metal = Color::Hex(0x3A3E4C);
-            col = Over(WithAlpha(Color::Hex(0xF2F2F2), Coverage(std::min(shackle, lockBody) - r * 0.06f, px1)), col);
+            col = Over(
+                WithAlpha(Color::Hex(0xF2F2F2), Coverage(std::min(shackle, lockBody) - r * 0.06f, px1)), col);
             col = Over(WithAlpha(metal, Coverage(std::min(shackle, lockBody), px1)), col);
         }
         if (look == MapButtonLook::Active) {
@@ -272,7 +286,7 @@ SpritePtr PaintMapSprite(const std::string& name) {
     }
     if (name == "map_button" || name == "map_button_active" || name == "map_button_locked") {
         Canvas c(96, 96);
-        PaintMapButton(c, name == "map_button" ? MapButtonLook::Passed
+        PaintMapButton(c, name == "map_button"          ? MapButtonLook::Passed
                           : name == "map_button_active" ? MapButtonLook::Active
                                                         : MapButtonLook::Locked);
         return c.ToSprite(name, 96.0f);

@@ -60,6 +60,8 @@ LocalDateTime WallClock::SystemNow() {
                                       local.tm_min, local.tm_sec, milli < 0 ? 0 : milli});
 }
 
-LocalDateTime WallClock::Now() const { return manual_ ? *manual_ : SystemNow(); }
+LocalDateTime WallClock::Now() const {
+    return manual_ ? *manual_ : SystemNow();
+}
 
 }  // namespace qv

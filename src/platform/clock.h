@@ -20,7 +20,9 @@ struct LocalDateTime {
     static LocalDateTime FromFields(const Fields& f);
     Fields ToFields() const;
 
-    LocalDateTime AddSeconds(double s) const { return {ms + static_cast<std::int64_t>(std::llround(s * 1000.0))}; }
+    LocalDateTime AddSeconds(double s) const {
+        return {ms + static_cast<std::int64_t>(std::llround(s * 1000.0))};
+    }
     double SecondsSince(LocalDateTime earlier) const { return static_cast<double>(ms - earlier.ms) / 1000.0; }
     auto operator<=>(const LocalDateTime&) const = default;
 };

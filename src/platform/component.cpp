@@ -5,7 +5,9 @@
 
 namespace qv {
 
-Runtime& Component::GetRuntime() const { return owner_->GetRuntime(); }
+Runtime& Component::GetRuntime() const {
+    return owner_->GetRuntime();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return IsAlive() && enabled_ && owner_ && owner_->ActiveInHierarchy();
@@ -24,8 +26,14 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return GetRuntime().StartRoutine(std::move(routine), this); }
-void Component::StopRoutine(RoutineHandle handle) { GetRuntime().StopRoutine(handle); }
-void Component::StopAllRoutines() { GetRuntime().StopRoutinesOf(this); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return GetRuntime().StartRoutine(std::move(routine), this);
+}
+void Component::StopRoutine(RoutineHandle handle) {
+    GetRuntime().StopRoutine(handle);
+}
+void Component::StopAllRoutines() {
+    GetRuntime().StopRoutinesOf(this);
+}
 
 }  // namespace qv

@@ -97,7 +97,9 @@ bool GameObject::IsChildOf(const GameObject* other) const {
     return false;
 }
 
-float GameObject::RotationZ() const { return parent_ ? parent_->RotationZ() + localRotation_ : localRotation_; }
+float GameObject::RotationZ() const {
+    return parent_ ? parent_->RotationZ() + localRotation_ : localRotation_;
+}
 
 void GameObject::SetRotationZ(float degrees) {
     SetLocalRotationZ(parent_ ? degrees - parent_->RotationZ() : degrees);

@@ -34,9 +34,13 @@ void Input::SetPointer(bool down, Vector2 screenPos) {
     rawPos_ = screenPos;
 }
 
-void Input::AddSecondTouch(Vector2 screenPos) { rawExtra_.push_back(screenPos); }
+void Input::AddSecondTouch(Vector2 screenPos) {
+    rawExtra_.push_back(screenPos);
+}
 
-void Input::SetKey(Key key, bool down) { rawKeys_[Index(key)] = down; }
+void Input::SetKey(Key key, bool down) {
+    rawKeys_[Index(key)] = down;
+}
 
 void Input::BeginFrame() {
     bool wasHeld = pointerHeld_;
@@ -57,7 +61,8 @@ void Input::BeginFrame() {
         } else if (pointerUp_) {
             t.phase = TouchPhase::Ended;
         } else {
-            t.phase = (t.deltaPosition.x != 0 || t.deltaPosition.y != 0) ? TouchPhase::Moved : TouchPhase::Stationary;
+            t.phase = (t.deltaPosition.x != 0 || t.deltaPosition.y != 0) ? TouchPhase::Moved
+                                                                         : TouchPhase::Stationary;
         }
         touches_.push_back(t);
     }

@@ -15,8 +15,12 @@ std::string Format(const char* format, A... values) {
 }
 }  // namespace
 
-void SetDebugEnabled(bool enabled) { gDebug = enabled; }
-bool DebugEnabled() { return gDebug; }
+void SetDebugEnabled(bool enabled) {
+    gDebug = enabled;
+}
+bool DebugEnabled() {
+    return gDebug;
+}
 
 std::string Escaped(const std::string& text) {
     std::string out;

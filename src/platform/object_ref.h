@@ -58,6 +58,8 @@ private:
 };
 
 // True when the pointer is set and its object has not been destroyed.
-inline bool Exists(const Object* o) { return o && o->IsAlive(); }
+inline bool Exists(const Object* o) {
+    return o && o->IsAlive();
+}
 
 }  // namespace qv

@@ -60,7 +60,9 @@ public:
         std::shared_ptr<bool> done = std::make_shared<bool>(false);
         std::coroutine_handle<> pendingChild;  // a child routine to hand to the scheduler
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
             *done = true;

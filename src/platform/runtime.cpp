@@ -15,11 +15,17 @@ namespace {
 thread_local std::vector<Runtime*> tLive;
 thread_local Runtime* tRunning = nullptr;
 
-bool IsLive(const Runtime* rt) { return std::find(tLive.begin(), tLive.end(), rt) != tLive.end(); }
+bool IsLive(const Runtime* rt) {
+    return std::find(tLive.begin(), tLive.end(), rt) != tLive.end();
+}
 }  // namespace
 
-CurrentRuntimeScope::CurrentRuntimeScope(Runtime& rt) : previous_(tRunning) { tRunning = &rt; }
-CurrentRuntimeScope::~CurrentRuntimeScope() { tRunning = previous_; }
+CurrentRuntimeScope::CurrentRuntimeScope(Runtime& rt) : previous_(tRunning) {
+    tRunning = &rt;
+}
+CurrentRuntimeScope::~CurrentRuntimeScope() {
+    tRunning = previous_;
+}
 
 struct Runtime::RoutineEntry {
     RoutineHandle id = 0;
@@ -188,7 +194,9 @@ GameObject* Runtime::Find(const std::string& name) const {
 
 // ---------------------------------------------------------------- components
 
-void Runtime::RegisterComponent(Component* c) { components_.push_back(c); }
+void Runtime::RegisterComponent(Component* c) {
+    components_.push_back(c);
+}
 
 void Runtime::RunAwakeAndEnable(Component* c) {
     CurrentRuntimeScope current(*this);
@@ -230,7 +238,8 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-    wait = RoutineWait::Of(RoutineWait::Kind::RealSeconds, Runtime::Current().GetTime().unscaledTime + w.seconds);
+    wait = RoutineWait::Of(RoutineWait::Kind::RealSeconds,
+                           Runtime::Current().GetTime().unscaledTime + w.seconds);
     return {};
 }
 
@@ -321,13 +330,25 @@ void Runtime::RunRoutines(bool endOfFrame) {
         const RoutineWait& w = e.handle.promise().wait;
         bool ready = false;
         switch (w.kind) {
-            case RoutineWait::Kind::EndOfFrame: ready = endOfFrame; break;
+            case RoutineWait::Kind::EndOfFrame:
+                ready = endOfFrame;
+                break;
             case RoutineWait::Kind::None:
-            case RoutineWait::Kind::Frame: ready = !endOfFrame; break;
-            case RoutineWait::Kind::Seconds: ready = !endOfFrame && time_.time >= w.until; break;
-            case RoutineWait::Kind::RealSeconds: ready = !endOfFrame && time_.unscaledTime >= w.until; break;
-            case RoutineWait::Kind::While: ready = !endOfFrame && !w.keepWaiting(); break;
-            case RoutineWait::Kind::Child: ready = !endOfFrame && *w.childDone; break;
+            case RoutineWait::Kind::Frame:
+                ready = !endOfFrame;
+                break;
+            case RoutineWait::Kind::Seconds:
+                ready = !endOfFrame && time_.time >= w.until;
+                break;
+            case RoutineWait::Kind::RealSeconds:
+                ready = !endOfFrame && time_.unscaledTime >= w.until;
+                break;
+            case RoutineWait::Kind::While:
+                ready = !endOfFrame && !w.keepWaiting();
+                break;
+            case RoutineWait::Kind::Child:
+                ready = !endOfFrame && *w.childDone;
+                break;
         }
         if (ready) ResumeRoutine(*routines_[i]);
     }
@@ -480,7 +501,9 @@ PrefsStore& Runtime::Prefs() {
     return *prefs_;
 }
 
-void Runtime::SetPrefs(std::unique_ptr<PrefsStore> store) { prefs_ = std::move(store); }
+void Runtime::SetPrefs(std::unique_ptr<PrefsStore> store) {
+    prefs_ = std::move(store);
+}
 
 Physics2D& Runtime::Physics() {
     if (!physics_) physics_ = std::make_unique<Physics2D>(*this);

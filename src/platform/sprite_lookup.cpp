@@ -9,7 +9,9 @@ SpriteProvider& Provider() {
 }
 }  // namespace
 
-void SetSpriteProvider(SpriteProvider provider) { Provider() = std::move(provider); }
+void SetSpriteProvider(SpriteProvider provider) {
+    Provider() = std::move(provider);
+}
 
 SpritePtr LookupSprite(const std::string& name) {
     auto& p = Provider();

@@ -19,7 +19,9 @@ public:
     // World size override; zero means the sprite's own size in units.
     Vector2 size{};
 
-    Vector2 DrawSize() const { return (size.x > 0 || size.y > 0) ? size : (sprite ? sprite->SizeInUnits() : Vector2{}); }
+    Vector2 DrawSize() const {
+        return (size.x > 0 || size.y > 0) ? size : (sprite ? sprite->SizeInUnits() : Vector2{});
+    }
 };
 
 }  // namespace qv

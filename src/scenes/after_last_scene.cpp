@@ -31,7 +31,8 @@ void BuildAfterLastScene(Runtime& rt, const std::shared_ptr<GameConstructSet>& l
     AddLabel(rt, root, "Stars", "Stars: " + std::to_string(stars) + " of " + std::to_string(3 * count), 34.0f,
              {0.5f, 0.5f}, {0, 50}, {520, 50}, true);
     AddLabel(rt, root, "More", "New levels are on their way.", 24.0f, {0.5f, 0.5f}, {0, -10}, {520, 40});
-    Button* map = AddPictureButton(rt, root, "MapButton", "Map", "button", {240, 88}, {0.5f, 0.5f}, {0, -140}, 38.0f);
+    Button* map =
+        AddPictureButton(rt, root, "MapButton", "Map", "button", {240, 88}, {0.5f, 0.5f}, {0, -140}, 38.0f);
     // Straight back to the map, without the loading window.
     auto* home = map->gameObject().AddComponent<GoToHome>();
     Ref<GoToHome> h(home);

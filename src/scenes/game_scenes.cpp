@@ -193,7 +193,8 @@ void InstallWindows(Runtime& rt, LevelScene& scene, const std::shared_ptr<GameCo
     Booster::CreateWindow() = [popups](const Template& window) { popups->CreateWindow(window); };
 }
 
-void BuildLevel(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels, const GameScenesOptions& options) {
+void BuildLevel(Runtime& rt, const std::shared_ptr<GameConstructSet>& levels,
+                const GameScenesOptions& options) {
     LevelSceneConfig config;
     config.levels = levels;
     InstallShell(rt);

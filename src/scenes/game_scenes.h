@@ -35,7 +35,8 @@ struct GameScenesOptions {
     bool showTutorials = true;
 };
 
-void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels, GameScenesOptions options = {});
+void RegisterGameScenes(Runtime& rt, std::shared_ptr<GameConstructSet> levels,
+                        GameScenesOptions options = {});
 // The scene index the program opens with (the registered options' firstScene).
 int FirstSceneIndex();
 // The level scene being played, or nullptr.

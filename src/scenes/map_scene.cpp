@@ -56,8 +56,8 @@ constexpr float kBottomMargin = 170.0f;
 constexpr float kTopMargin = kHeaderHeight + 70.0f;
 
 // A picture that lets the pointer through to what lies beneath (the scroll view, the button).
-UIImage& AddPicture(Runtime&, GameObject& parent, const std::string& name, const std::string& sprite, Vector2 size,
-                    Vector2 position) {
+UIImage& AddPicture(Runtime&, GameObject& parent, const std::string& name, const std::string& sprite,
+                    Vector2 size, Vector2 position) {
     UIImage* image = WindowParts::AddImage(parent, name, sprite, position, size);
     image->raycastTarget = false;
     return *image;
@@ -67,34 +67,35 @@ UIImage& AddPicture(Runtime&, GameObject& parent, const std::string& name, const
 // the padlock), the number, and three stars in an arc below.
 Template LevelButtonTemplate(Runtime& rt) {
     Runtime* runtime = &rt;
-    return Template{"LevelButton", [runtime](GameObject* parent) -> GameObject& {
-                        Runtime& r = *runtime;
-                        RectTransform& rect = CreateUIElement(r, "LevelButton", *parent, {kButtonSize, kButtonSize});
-                        GameObject& go = rect.gameObject();
-                        auto* base = go.AddComponent<UIImage>();
-                        base->sprite = LookupSprite("map_button");
-                        auto* lb = go.AddComponent<LevelButton>();
-                        auto* button = go.AddComponent<Button>();
-                        button->targetGraphic = base;
-                        lb->button = button;
-                        lb->ActiveButtonSprite = LookupSprite("map_button_active");
-                        lb->LockedButtonSprite = LookupSprite("map_button_locked");
-                        lb->fullStar = LookupSprite("map_star_full");
-                        lb->lockImage = &AddPicture(r, go, "Lock", "map_button_locked", {kButtonSize, kButtonSize}, {});
-                        RectTransform& number = CreateUIElement(r, "Number", go, {kButtonSize, kButtonSize});
-                        auto* text = number.gameObject().AddComponent<UIText>();
-                        text->fontSize = 26.0f;
-                        text->bold = true;
-                        text->shadow = true;
-                        lb->numberText = text;
-                        const Vector2 starAt[] = {{-24, -30}, {0, -36}, {24, -30}};
-                        Ref<UIImage>* stars[] = {&lb->LeftStar, &lb->MiddleStar, &lb->RightStar};
-                        for (int i = 0; i < 3; ++i) {
-                            *stars[i] = &AddPicture(r, go, "Star" + std::to_string(i), "map_star_empty",
-                                                    {kStarSize, kStarSize}, starAt[i]);
-                        }
-                        return go;
-                    }};
+    return Template{
+        "LevelButton", [runtime](GameObject* parent) -> GameObject& {
+            Runtime& r = *runtime;
+            RectTransform& rect = CreateUIElement(r, "LevelButton", *parent, {kButtonSize, kButtonSize});
+            GameObject& go = rect.gameObject();
+            auto* base = go.AddComponent<UIImage>();
+            base->sprite = LookupSprite("map_button");
+            auto* lb = go.AddComponent<LevelButton>();
+            auto* button = go.AddComponent<Button>();
+            button->targetGraphic = base;
+            lb->button = button;
+            lb->ActiveButtonSprite = LookupSprite("map_button_active");
+            lb->LockedButtonSprite = LookupSprite("map_button_locked");
+            lb->fullStar = LookupSprite("map_star_full");
+            lb->lockImage = &AddPicture(r, go, "Lock", "map_button_locked", {kButtonSize, kButtonSize}, {});
+            RectTransform& number = CreateUIElement(r, "Number", go, {kButtonSize, kButtonSize});
+            auto* text = number.gameObject().AddComponent<UIText>();
+            text->fontSize = 26.0f;
+            text->bold = true;
+            text->shadow = true;
+            lb->numberText = text;
+            const Vector2 starAt[] = {{-24, -30}, {0, -36}, {24, -30}};
+            Ref<UIImage>* stars[] = {&lb->LeftStar, &lb->MiddleStar, &lb->RightStar};
+            for (int i = 0; i < 3; ++i) {
+                *stars[i] = &AddPicture(r, go, "Star" + std::to_string(i), "map_star_empty",
+                                        {kStarSize, kStarSize}, starAt[i]);
+            }
+            return go;
+        }};
 }
 
 int SectionCount(int levelCount) {
@@ -130,8 +131,8 @@ void BuildSections(Runtime& rt, GameObject& content, int levelCount) {
     const int sections = SectionCount(levelCount);
     Template buttonTemplate = LevelButtonTemplate(rt);
     for (int s = sections - 1; s >= 0; --s) {
-        RectTransform& rect = CreateUIElement(rt, "Biome" + std::to_string(s + 1), content,
-                                              {kSectionWidth, kSectionHeight});
+        RectTransform& rect =
+            CreateUIElement(rt, "Biome" + std::to_string(s + 1), content, {kSectionWidth, kSectionHeight});
         rect.Anchor({0.5f, 0.0f}, {kSectionWidth, kSectionHeight},
                     {0.0f, kBottomMargin + kSectionHeight * (static_cast<float>(s) + 0.5f)});
         GameObject& go = rect.gameObject();

@@ -100,8 +100,8 @@ void AddBackdrop(Runtime& rt, Canvas& canvas, const std::string& sprite) {
     image->raycastTarget = false;
 }
 
-UIText* AddLabel(Runtime& rt, GameObject& parent, const std::string& name, const std::string& text, float fontSize,
-                 Vector2 anchor, Vector2 position, Vector2 size, bool bold) {
+UIText* AddLabel(Runtime& rt, GameObject& parent, const std::string& name, const std::string& text,
+                 float fontSize, Vector2 anchor, Vector2 position, Vector2 size, bool bold) {
     RectTransform& r = CreateUIElement(rt, name, parent, size);
     r.Anchor(anchor, size, position);
     auto* t = r.gameObject().AddComponent<UIText>();
@@ -114,7 +114,8 @@ UIText* AddLabel(Runtime& rt, GameObject& parent, const std::string& name, const
 }
 
 Button* AddPictureButton(Runtime& rt, GameObject& parent, const std::string& name, const std::string& label,
-                         const std::string& sprite, Vector2 size, Vector2 anchor, Vector2 position, float fontSize) {
+                         const std::string& sprite, Vector2 size, Vector2 anchor, Vector2 position,
+                         float fontSize) {
     RectTransform& r = CreateUIElement(rt, name, parent, size);
     r.Anchor(anchor, size, position);
     auto* image = r.gameObject().AddComponent<UIImage>();

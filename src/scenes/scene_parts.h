@@ -45,8 +45,8 @@ void AddBackdrop(Runtime& rt, Canvas& canvas, const std::string& sprite);
 Button* AddPictureButton(Runtime& rt, GameObject& parent, const std::string& name, const std::string& label,
                          const std::string& sprite, Vector2 size, Vector2 anchor, Vector2 position,
                          float fontSize = 0.0f);
-UIText* AddLabel(Runtime& rt, GameObject& parent, const std::string& name, const std::string& text, float fontSize,
-                 Vector2 anchor, Vector2 position, Vector2 size, bool bold = false);
+UIText* AddLabel(Runtime& rt, GameObject& parent, const std::string& name, const std::string& text,
+                 float fontSize, Vector2 anchor, Vector2 position, Vector2 size, bool bold = false);
 // Opens the settings window, one at a time (a second call while it is open does nothing).
 std::function<void()> SettingsOpener(Runtime& rt, const GameScenesOptions& options);
 // A round gear button at this corner offset that opens the settings window, one at a time. Returns

@@ -35,7 +35,8 @@ void AddBubbleCluster(Runtime& rt, GameObject& canvas) {
         const float a = static_cast<float>(i) / kCount * 2.0f * Mathf::PI;
         const float size = 54.0f + 18.0f * static_cast<float>((i * 7) % 3);
         const Vector2 at{std::cos(a) * 210.0f, std::sin(a) * 120.0f + 10.0f};
-        RectTransform& r = CreateUIElement(rt, "Bubble" + std::to_string(i), holder.gameObject(), {size, size}, at);
+        RectTransform& r =
+            CreateUIElement(rt, "Bubble" + std::to_string(i), holder.gameObject(), {size, size}, at);
         auto* image = r.gameObject().AddComponent<UIImage>();
         image->sprite = LookupSprite("bubble_" + std::to_string(i % 6));
         image->raycastTarget = false;
@@ -66,7 +67,8 @@ GameObject& BuildStartScene(Runtime& rt, const std::shared_ptr<GameConstructSet>
     AddLabel(rt, root, "Title", "qvbubbles", 76.0f, {0.5f, 0.5f}, {0, 180}, {520, 110}, true);
     AddLabel(rt, root, "Subtitle", "aim, bounce, burst", 28.0f, {0.5f, 0.5f}, {0, 110}, {520, 50});
 
-    Button* play = AddPictureButton(rt, root, "PlayButton", "Play", "button", {280, 96}, {0.5f, 0.5f}, {0, -90}, 42.0f);
+    Button* play =
+        AddPictureButton(rt, root, "PlayButton", "Play", "button", {280, 96}, {0.5f, 0.5f}, {0, -90}, 42.0f);
     auto load = SceneLoadFunction(rt);
     play->onClick.Add([load] { load(SceneIndex::Map); });
     MarkShortcut(play, Key::Enter);
@@ -74,8 +76,8 @@ GameObject& BuildStartScene(Runtime& rt, const std::shared_ptr<GameConstructSet>
     if (ProgramCanQuit()) {
         auto* quitter = root.AddComponent<ApplicationQuit>();
         quitter->SetEnabled(false);  // the button is the way out, and Escape presses it
-        Button* quit =
-            AddPictureButton(rt, root, "QuitButton", "Quit", "button_red", {180, 64}, {0.5f, 0.5f}, {0, -200});
+        Button* quit = AddPictureButton(rt, root, "QuitButton", "Quit", "button_red", {180, 64}, {0.5f, 0.5f},
+                                        {0, -200});
         MarkShortcut(quit, Key::Escape);
         Ref<ApplicationQuit> q(quitter);
         Ref<GuiController> g(gui);
@@ -99,8 +101,8 @@ GameObject& BuildStartScene(Runtime& rt, const std::shared_ptr<GameConstructSet>
     SetSceneBanner(rt, false);
     // The optional login: "Log in" here, the player's name and picture on the map afterwards.
     AddLoginButton({&root});
-    AddLabel(rt, root, "Hint", ProgramCanQuit() ? "Enter: play    Esc: quit" : "Enter: play", 20.0f, {0.5f, 0.0f},
-             {0, 40}, {400, 30});
+    AddLabel(rt, root, "Hint", ProgramCanQuit() ? "Enter: play    Esc: quit" : "Enter: play", 20.0f,
+             {0.5f, 0.0f}, {0, 40}, {400, 30});
     return root;
 }
 

@@ -10,8 +10,8 @@ namespace {
 // Without any display the game must say so and stop, never run unseen or hang.
 TEST(NoDisplay, GameSaysSoAndExits) {
     std::string dir = ::testing::TempDir() + "qv_no_display";
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 " + std::string(QV_BINARY) +
-                      " --no-sound --data-dir '" + dir + "' 2>&1";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 " +
+                      std::string(QV_BINARY) + " --no-sound --data-dir '" + dir + "' 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string out;

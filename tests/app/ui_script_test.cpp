@@ -9,12 +9,12 @@
 #include <string>
 
 #include "app/ui_script.h"
-#include "platform/runtime.h"
 #include "platform/game_object.h"
+#include "platform/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/ui_factory.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_factory.h"
 #include "presentation/ui/keyboard_shortcut.h"
 
 namespace qv {

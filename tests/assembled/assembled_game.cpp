@@ -22,8 +22,8 @@
 #include "platform/ui/ui_text.h"
 #include "presentation/popups/pop_ups_controller.h"
 #include "presentation/services/show_interstitial_ad.h"
-#include "presentation/ui/keyboard_shortcut.h"
 #include "presentation/tutorial/tutorial_topics.h"
+#include "presentation/ui/keyboard_shortcut.h"
 #include "progression/profile/profile_keys.h"
 #include "scenes/game_scenes.h"
 

@@ -17,7 +17,9 @@ namespace {
 class ScreenProbe : public AssembledGame {
 protected:
     nlohmann::json Describe() {
-        return nlohmann::json::parse(DescribeScreen(rt(), [](Vector2 p) { return Vector2{p.x, 1000.0f - p.y}; }));
+        return nlohmann::json::parse(DescribeScreen(rt(), [](Vector2 p) {
+            return Vector2{p.x, 1000.0f - p.y};
+        }));
     }
     static const nlohmann::json* FindButton(const nlohmann::json& state, const std::string& name) {
         for (const auto& b : state["buttons"]) {

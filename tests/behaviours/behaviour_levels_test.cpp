@@ -45,7 +45,8 @@ Outcome Play(const std::string& levelFile, const std::string& script, unsigned s
     EXPECT_TRUE(catalog) << catalog.error();
     if (!catalog) return out;
     // Hand-made lessons, kept beside the test with the scripts that win them.
-    auto level = LoadLevelFile(std::string(QV_SOURCE_CONTENT) + "/../tests/behaviours/levels/" + levelFile, *catalog.value());
+    auto level = LoadLevelFile(std::string(QV_SOURCE_CONTENT) + "/../tests/behaviours/levels/" + levelFile,
+                               *catalog.value());
     EXPECT_TRUE(level) << level.error();
     if (!level) return out;
     auto actions = ParseSimScript(script, "script");
@@ -70,7 +71,8 @@ Outcome Play(const std::string& levelFile, const std::string& script, unsigned s
     config.saveData = false;
     // The scene registers the special bubbles and makes the creature itself.
     LevelScene scene = BuildLevelScene(rt, config);
-    PFRaiseObject* creature = scene.board->raiseObject ? scene.board->raiseObject->GetComponent<PFRaiseObject>() : nullptr;
+    PFRaiseObject* creature =
+        scene.board->raiseObject ? scene.board->raiseObject->GetComponent<PFRaiseObject>() : nullptr;
     EXPECT_NE(creature, nullptr);
     if (!creature) return out;
 

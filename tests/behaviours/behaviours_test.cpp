@@ -5,13 +5,13 @@
 
 #include <cmath>
 
+#include "behaviours_fixture.h"
 #include "levelplay/behaviours/absorbs_behavior.h"
 #include "levelplay/behaviours/explosive_behavior.h"
 #include "levelplay/behaviours/fish_behavior.h"
 #include "levelplay/behaviours/rum_behavior.h"
 #include "levelplay/behaviours/skull_behavior.h"
 #include "platform/physics/circle_collider2d.h"
-#include "behaviours_fixture.h"
 
 namespace qv::test {
 namespace {
@@ -50,7 +50,8 @@ TEST_F(SpecialsTest, AbsorbingBubbleBesideOnlyTheLandingCellStaysPut) {
 
 TEST_F(SpecialsTest, TwoAbsorbingBubblesBesideOneGroupBothTakeTheColour) {
     Start(7, 6, {"", "", "r r r g g g", "a r r a g", "b b b b b b"});
-    GameEvents::Current().MatchCollectByIdEvent.Invoke(kRed, Group(*this, {{2, 0}, {2, 1}, {2, 2}, {3, 1}, {3, 2}}));
+    GameEvents::Current().MatchCollectByIdEvent.Invoke(
+        kRed, Group(*this, {{2, 0}, {2, 1}, {2, 2}, {3, 1}, {3, 2}}));
     StepSeconds(0.3f);
     EXPECT_EQ(IdAt(3, 0), kRed);
     EXPECT_EQ(IdAt(3, 3), kRed);

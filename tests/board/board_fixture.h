@@ -93,7 +93,8 @@ protected:
         auto catalog = LoadCatalogFile(std::string(QV_SOURCE_CONTENT) + "/catalog.json");
         ASSERT_TRUE(catalog) << catalog.error();
         profile.catalog = catalog.value();
-        auto level = LoadLevelFile(std::string(QV_SOURCE_CONTENT) + "/levels/level_001.json", *profile.catalog);
+        auto level =
+            LoadLevelFile(std::string(QV_SOURCE_CONTENT) + "/levels/level_001.json", *profile.catalog);
         ASSERT_TRUE(level) << level.error();
         profile.level = level.value();
 

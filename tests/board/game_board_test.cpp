@@ -75,15 +75,15 @@ TEST_F(GameBoardTest, ReleaseWithoutTargetFiresNothing) {
 
 TEST_F(GameBoardTest, MissionWindowFirstWhenAskedAndConfigured) {
     GameBoard::showLevelMission() = true;
-    board->missionWindow = Template{"mission", [this](GameObject* p) -> GameObject& {
-                                        return rt.CreateObject("mission", p);
-                                    }};
+    board->missionWindow =
+        Template{"mission", [this](GameObject* p) -> GameObject& { return rt.CreateObject("mission", p); }};
     StepUntilStarted();
     EXPECT_EQ(popups.shown, std::vector<std::string>{"mission"});
 }
 
 TEST_F(GameBoardTest, PreLossOpensOneAlmostWindow) {
-    board->almostPU = Template{"almost", [this](GameObject* p) -> GameObject& { return rt.CreateObject("almost", p); }};
+    board->almostPU =
+        Template{"almost", [this](GameObject* p) -> GameObject& { return rt.CreateObject("almost", p); }};
     StepUntilStarted();
     win.LevelPreLooseEvent();
     EXPECT_EQ(popups.created, 1);

@@ -119,7 +119,8 @@ TEST_F(GridTest, ABubbleDestroyedMidFallDoesNotKeepTheBoardWaiting) {
 TEST_F(GridTest, AFallingProtectorCountsOnceAsCollected) {
     Build(6, 3, {". . .", ". .", ". . .", "R"});
     int protectorCollected = 0;
-    GameEvents::Current().CollectGridObjectEvent.Add([&](int id) { protectorCollected += (id == kProtector); });
+    GameEvents::Current().CollectGridObjectEvent.Add(
+        [&](int id) { protectorCollected += (id == kProtector); });
     bool done = false;
     CellsGroup(grid->GetDetacheCells()).FallDownCollect(10, [&] { done = true; });
     ASSERT_TRUE(RunUntil([&] { return done; }));

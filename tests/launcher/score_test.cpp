@@ -52,7 +52,8 @@ TEST_F(ComboTest, BubbleScoreStopsGrowingAtEightAndAnEmptyShotResetsIt) {
 
 TEST_F(ComboTest, AMatchRaisesTheMatchEventAndCollectsAfterATenthOfASecond) {
     int matchedCells = 0;
-    GameEvents::Current().MatchCollectByIdEvent.Add([&](int, const CellsGroup& g) { matchedCells = g.Length(); });
+    GameEvents::Current().MatchCollectByIdEvent.Add(
+        [&](int, const CellsGroup& g) { matchedCells = g.Length(); });
     bool done = false;
     launcher->SetShootTargets(Cell(2, 0), Pos(Cell(2, 0)) + Vector2{0.1f, -0.1f}, launcher->shootBubble());
     launcher->ShootCollect([&] { done = true; });

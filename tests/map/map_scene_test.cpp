@@ -35,7 +35,8 @@ constexpr float kFrame = 1.0f / 35.0f;
 
 class RecordingMessages final : public IMessageBox {
 public:
-    void ShowMessage(const std::string& caption, const std::string& text, float, std::function<void()> closed) override {
+    void ShowMessage(const std::string& caption, const std::string& text, float,
+                     std::function<void()> closed) override {
         messages.push_back(caption + " " + text);
         if (closed) closed();
     }
@@ -52,10 +53,10 @@ std::shared_ptr<GameConstructSet> Levels(int count, bool unlimited = false) {
 }
 
 struct Look {
-    bool passed;       // no lock picture over it
-    bool active;       // the lock picture shows the "play me" look
-    int starsShown;    // star pictures visible
-    int starsFull;     // of them, earned
+    bool passed;     // no lock picture over it
+    bool active;     // the lock picture shows the "play me" look
+    int starsShown;  // star pictures visible
+    int starsFull;   // of them, earned
 };
 
 class MapSceneTest : public ::testing::Test {
@@ -73,7 +74,8 @@ protected:
         });
     }
 
-    void Open(int levelCount, int topPassed, const std::vector<int>& stars, int lives = 5, bool unlimited = false) {
+    void Open(int levelCount, int topPassed, const std::vector<int>& stars, int lives = 5,
+              bool unlimited = false) {
         rt_ = std::make_unique<Runtime>();
         rt_->SetPrefs(std::make_unique<MemoryPrefs>());
         PlayerPrefs::SetInt(ProfileKeys::kTopPassedLevel, topPassed);

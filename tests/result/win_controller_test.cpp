@@ -29,9 +29,9 @@ struct Notices {
             ++warning30;
             tickAtWarning = w.timeRest;
         });
-        subs.emplace_back(GameEvents::Current().CompleteLevelEvent, [this](const LevelConstructSet*, bool won) {
-            ++(won ? completedWon : completedLost);
-        });
+        subs.emplace_back(
+            GameEvents::Current().CompleteLevelEvent,
+            [this](const LevelConstructSet*, bool won) { ++(won ? completedWon : completedLost); });
     }
 };
 

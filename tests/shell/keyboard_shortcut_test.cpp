@@ -33,7 +33,8 @@ TEST_F(KeyboardShortcutTest, EnterPressesTheSceneButtonUntilAWindowIsOpen) {
     EXPECT_EQ(scenePresses, 1);
 
     int yes = 0, no = 0;
-    GuiController::Instance()->ShowMessageWithYesNoButton("Leave?", "", [&] { ++yes; }, [&] { ++no; });
+    GuiController::Instance()->ShowMessageWithYesNoButton(
+        "Leave?", "", [&] { ++yes; }, [&] { ++no; });
     // While the window opens, keys wait: nothing beneath it is pressed either.
     Press(Key::Enter);
     EXPECT_EQ(scenePresses, 1);

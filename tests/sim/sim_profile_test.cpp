@@ -41,9 +41,11 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dataDir); }
 
-    SimRun Play(const char* level, const std::string& script, const std::string& clock = "01/01/2026 12:00:00") {
+    SimRun Play(const char* level, const std::string& script,
+                const std::string& clock = "01/01/2026 12:00:00") {
         std::string file = WriteTemp(Name() + "_level.json", level);
-        std::vector<std::string> args{"--level", file, "--data-dir", dataDir, "--clock", clock, "--seed", "2"};
+        std::vector<std::string> args{"--level", file,  "--data-dir", dataDir,
+                                      "--clock", clock, "--seed",     "2"};
         if (!script.empty()) {
             args.push_back("--script");
             args.push_back(script);
@@ -84,7 +86,7 @@ TEST_F(SimProfile, WonLevelRaisesTopPassedLevelAndStoresItsStars) {
 }
 
 TEST_F(SimProfile, LivesRefillOnTheClockBetweenRuns) {
-    Play(kOneMoveLevel, shot);                                   // 5 -> 4, the countdown starts at 12:00
+    Play(kOneMoveLevel, shot);                                      // 5 -> 4, the countdown starts at 12:00
     SimRun two = Play(kOneMoveLevel, shot, "01/01/2026 12:05:00");  // 4 -> 3
     EXPECT_EQ(two.out["profile"]["lives"], 3);
     // 50 minutes after the countdown began: two lives of 20 minutes each have come back.

@@ -27,7 +27,8 @@ TEST(SimScript, BadScriptsNameTheActionAndTheFault) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"aim": [0, 0]})", "s.json: expected a JSON array of actions"},
         {R"([{"aim": [0]}])", "s.json: [0].aim: expected [x, y] with finite numbers"},
-        {R"([{"wait": 1}, {"jump": 2}])", "s.json: [1]: unknown action 'jump' (aim, aimCell, angle, touch, swap, wait, booster)"},
+        {R"([{"wait": 1}, {"jump": 2}])",
+         "s.json: [1]: unknown action 'jump' (aim, aimCell, angle, touch, swap, wait, booster)"},
         {R"([{"wait": -1}])", "s.json: [0].wait: expected seconds from 0 to 3600"},
         {R"([{"aimCell": [1.5, 2]}])", "s.json: [0].aimCell: expected [row, column] with whole numbers"},
         {R"([{"aim": [0, 0], "wait": 1}])", "s.json: [0]: expected exactly one action key, found 2"},

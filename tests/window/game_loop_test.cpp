@@ -34,13 +34,14 @@ std::string OneShotLevel() {
     }
     return R"({"vertSize": 7, "horSize": 11, "backGroundNumber": 0,
       "levelMission": {"description": "Pop all the bubbles", "movesConstrain": 20, "gameTargetID": 400001, "gameTargetCount": 0},
-      "cells": [)" + cells + "]}";
+      "cells": [)" +
+           cells + "]}";
 }
 
 std::string MakeContent() {
     std::string dir = Temp("content");
-    std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "/levels' && cp '" + std::string(QV_SOURCE_CONTENT) +
-                 "/catalog.json' '" + dir + "/'")
+    std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "/levels' && cp '" +
+                 std::string(QV_SOURCE_CONTENT) + "/catalog.json' '" + dir + "/'")
                     .c_str());
     Write(dir + "/levels/one.json", OneShotLevel());
     Write(dir + "/levels.json", R"({"levels": ["levels/one.json", "levels/one.json"], "unLimited": false})");
@@ -75,7 +76,8 @@ int VictoryGold(const FrameImage& img) {
     for (int y = static_cast<int>(0.3 * img.height); y < static_cast<int>(0.46 * img.height); ++y) {
         for (int x = 0; x < img.width; ++x) {
             std::uint32_t p = img.At(x, y);
-            int r = static_cast<int>(p & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>((p >> 16) & 0xFF);
+            int r = static_cast<int>(p & 0xFF), g = static_cast<int>((p >> 8) & 0xFF),
+                b = static_cast<int>((p >> 16) & 0xFF);
             if (r > 200 && g > 140 && b < 100) ++gold;
         }
     }
@@ -124,8 +126,8 @@ TEST(GameLoop, FromTheTitleThroughTheMapToAWonLevelAndBackWithProgressKept) {
 
     // The profile on disk agrees: level 1 passed, so level 2 is the active one.
     std::string report = Temp("report.json");
-    std::string cmd = "QVBUBBLES_CONTENT_DIR='" + content + "' " + std::string(QV_BINARY) + " sim --level 2 --data-dir '" +
-                      data + "' --max-frames 2 >'" + report + "' 2>/dev/null";
+    std::string cmd = "QVBUBBLES_CONTENT_DIR='" + content + "' " + std::string(QV_BINARY) +
+                      " sim --level 2 --data-dir '" + data + "' --max-frames 2 >'" + report + "' 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::stringstream text;
     text << std::ifstream(report).rdbuf();

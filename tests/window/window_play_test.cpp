@@ -27,7 +27,8 @@ std::string OneShotContent() {
         std::string d = ::testing::TempDir() + "qv_window_one_shot_content";
         const std::string source = QV_SOURCE_CONTENT;
         std::system(("rm -rf '" + d + "' && mkdir -p '" + d + "' && cp '" + source + "/catalog.json' '" + d +
-                     "/' && cp '" + source + "/../tests/behaviours/levels/level_013.json' '" + d + "/one_shot.json'")
+                     "/' && cp '" + source + "/../tests/behaviours/levels/level_013.json' '" + d +
+                     "/one_shot.json'")
                         .c_str());
         std::ofstream(d + "/levels.json") << R"({"levels": ["one_shot.json"], "unLimited": false})";
         return d;
@@ -62,7 +63,8 @@ struct Rgb {
 };
 Rgb At(const FrameImage& img, int x, int y) {
     std::uint32_t p = img.At(x, y);
-    return {static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>((p >> 16) & 0xFF)};
+    return {static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+            static_cast<int>((p >> 16) & 0xFF)};
 }
 
 // Vivid pixels are bubbles; the backgrounds are muted.
@@ -81,7 +83,8 @@ int CountVivid(const FrameImage& img, double fromY, double toY) {
 class WindowPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HaveXvfb()) GTEST_SKIP() << "no xvfb-run: window tests need an X server (install xvfb and xauth)";
+        if (!HaveXvfb())
+            GTEST_SKIP() << "no xvfb-run: window tests need an X server (install xvfb and xauth)";
     }
 };
 
@@ -168,7 +171,8 @@ TEST_F(WindowPlay, SoundReachesTheAudioDevice) {
     ASSERT_GT(bytes.size(), 44100u);
     int peak = 0;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        auto v = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) | (static_cast<std::uint8_t>(bytes[i + 1]) << 8));
+        auto v = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) |
+                                           (static_cast<std::uint8_t>(bytes[i + 1]) << 8));
         peak = std::max(peak, std::abs(static_cast<int>(v)));
     }
     EXPECT_GT(peak, 1000) << "music and pops should be audible";

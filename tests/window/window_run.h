@@ -43,8 +43,8 @@ inline WindowRun RunInWindow(const std::string& env, const std::string& args,
                              const std::string& screen = "720x1280x24") {
     const std::string log = ::testing::TempDir() + "qv_window_run_" +
                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
-    const std::string cmd = env + " xvfb-run -a -s '-screen 0 " + screen +
-                            "' " + std::string(QV_BINARY) + " " + args + " >'" + log + "' 2>&1";
+    const std::string cmd = env + " xvfb-run -a -s '-screen 0 " + screen + "' " + std::string(QV_BINARY) +
+                            " " + args + " >'" + log + "' 2>&1";
     WindowRun run;
     const int rc = std::system(cmd.c_str());
     run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;

@@ -85,7 +85,9 @@ int Fail(const std::string& message) {
     return kBadInput;
 }
 
-json Cell(const GridCell* c) { return c ? json::array({c->RowInd, c->ColumnInd}) : json(nullptr); }
+json Cell(const GridCell* c) {
+    return c ? json::array({c->RowInd, c->ColumnInd}) : json(nullptr);
+}
 
 // Everything the player could see of the board, by row.
 json Rows(const MatchGrid* grid) {
@@ -135,7 +137,8 @@ struct ShotRecorder {
         const CellsGroup* a = sh.shootGridCellsArea();
         entry["areaSize"] = a ? a->Length() : 0;
         area.clear();
-        if (a) for (GridCell* c : a->cells) area.push_back(c);
+        if (a)
+            for (GridCell* c : a->cells) area.push_back(c);
         landing = sh.freeTargetGridCell();
         occupied.clear();
         if (grid) {
@@ -189,16 +192,17 @@ struct ShotRecorder {
 };
 
 bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::string& error) {
-    Flags flags({{"--level", "N|FILE.json", "shipped level number (1, 2, ...) or a level file"},
-                 {"--index", "K", "0-based level index the run plays as"},
-                 {"--catalog", "FILE.json", "object catalog (default: the shipped one)"},
-                 {"--seed", "N", "seed of the random source (default 1)"},
-                 {"--script", "FILE.json", "actions to play (default: none)"},
-                 {"--data-dir", "DIR", "read and write the profile in this folder (default: in memory)"},
-                 {"--frame-time", "SECONDS", "fixed frame time (default 0.0285)"},
-                 {"--max-frames", "N", "stop after N frames (default 200000)"},
-                 {"--clock", "\"MM/dd/yyyy HH:mm:ss\"", "wall clock at the start (default 01/01/2026 12:00:00)"},
-                 {"--boosters", "ID:N,...", "boosters owned at the start"}});
+    Flags flags(
+        {{"--level", "N|FILE.json", "shipped level number (1, 2, ...) or a level file"},
+         {"--index", "K", "0-based level index the run plays as"},
+         {"--catalog", "FILE.json", "object catalog (default: the shipped one)"},
+         {"--seed", "N", "seed of the random source (default 1)"},
+         {"--script", "FILE.json", "actions to play (default: none)"},
+         {"--data-dir", "DIR", "read and write the profile in this folder (default: in memory)"},
+         {"--frame-time", "SECONDS", "fixed frame time (default 0.0285)"},
+         {"--max-frames", "N", "stop after N frames (default 200000)"},
+         {"--clock", "\"MM/dd/yyyy HH:mm:ss\"", "wall clock at the start (default 01/01/2026 12:00:00)"},
+         {"--boosters", "ID:N,...", "boosters owned at the start"}});
     if (!flags.Parse(args, error) || !flags.GetInt("--index", o.index, error) ||
         !flags.GetInt("--seed", o.seed, error) || !flags.GetFloat("--frame-time", o.frameTime, error) ||
         !flags.GetInt("--max-frames", o.maxFrames, error))
@@ -230,7 +234,8 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
     o.script = flags.Get("--script");
     o.dataDir = flags.Get("--data-dir");
     o.clock = flags.Get("--clock", kDefaultClock);
-    if (flags.Has("--boosters") && !ParseBoosterCounts(flags.Get("--boosters"), o.boosterCounts, error)) return false;
+    if (flags.Has("--boosters") && !ParseBoosterCounts(flags.Get("--boosters"), o.boosterCounts, error))
+        return false;
     if (!ParseStamp(o.clock)) {
         error = "flag --clock needs \"MM/dd/yyyy HH:mm:ss\", got '" + o.clock + "'";
         return false;
@@ -247,7 +252,8 @@ LoadResult<std::shared_ptr<GameConstructSet>> LoadLevels(SimOptions& o) {
     using Result = LoadResult<std::shared_ptr<GameConstructSet>>;
     std::string content = DefaultContentDir();
     std::string catalogPath = o.catalog.empty() ? content + "/catalog.json" : o.catalog;
-    if (o.catalog.empty() && content.empty()) return Result::Fail("no content/catalog.json found; pass --catalog FILE");
+    if (o.catalog.empty() && content.empty())
+        return Result::Fail("no content/catalog.json found; pass --catalog FILE");
     auto catalog = LoadCatalogFile(catalogPath);
     if (!catalog) return Result::Fail(catalog.error());
     if (IsLevelNumber(o.level)) {
@@ -266,7 +272,8 @@ LoadResult<std::shared_ptr<GameConstructSet>> LoadLevels(SimOptions& o) {
             moved->levelSets = std::make_shared<GameConstructSet::LevelList>(*list.value()->levelSets);
             auto level = list.value()->GetLevelConstructSet(number - 1);
             auto& levels = *moved->levelSets;
-            if (static_cast<long long>(levels.size()) <= o.index) levels.resize(static_cast<std::size_t>(o.index) + 1, level);
+            if (static_cast<long long>(levels.size()) <= o.index)
+                levels.resize(static_cast<std::size_t>(o.index) + 1, level);
             levels[static_cast<std::size_t>(o.index)] = level;
             return Result::Ok(moved);
         }
@@ -277,8 +284,8 @@ LoadResult<std::shared_ptr<GameConstructSet>> LoadLevels(SimOptions& o) {
     if (o.index < 0) o.index = 0;
     auto set = std::make_shared<GameConstructSet>();
     set->gOSet = catalog.value();
-    set->levelSets = std::make_shared<GameConstructSet::LevelList>(static_cast<std::size_t>(o.index) + 1,
-                                                                   level.value());
+    set->levelSets =
+        std::make_shared<GameConstructSet::LevelList>(static_cast<std::size_t>(o.index) + 1, level.value());
     return Result::Ok(set);
 }
 
@@ -318,15 +325,20 @@ json Report(const LevelScene& s, const SimOptions& o, json shots, std::int64_t f
     out["boosters"] = std::move(boosters);
     json characters = json::array();
     for (GameCharacter* c : s.board->GetRuntime().FindObjectsOfType<GameCharacter>(true)) {
-        if (c->characterBall) characters.push_back({{"force", c->characterBall->Force()}, {"full", c->characterBall->FullForce}});
+        if (c->characterBall)
+            characters.push_back(
+                {{"force", c->characterBall->Force()}, {"full", c->characterBall->FullForce}});
     }
     out["characters"] = std::move(characters);
-    PFRaiseObject* creature = s.board->raiseObject ? s.board->raiseObject->GetComponent<PFRaiseObject>() : nullptr;
+    PFRaiseObject* creature =
+        s.board->raiseObject ? s.board->raiseObject->GetComponent<PFRaiseObject>() : nullptr;
     if (creature && creature->gameObject().ActiveSelf()) {
         json path = json::array();
         for (const PFCell* c : creature->path) path.push_back({c->row, c->col});
-        out["creature"] = {{"cell", Cell(creature->anchored.Get())}, {"target", Cell(creature->target.Get())},
-                           {"path", std::move(path)}, {"pathToTop", creature->HavePathToTop()}};
+        out["creature"] = {{"cell", Cell(creature->anchored.Get())},
+                           {"target", Cell(creature->target.Get())},
+                           {"path", std::move(path)},
+                           {"pathToTop", creature->HavePathToTop()}};
     } else {
         out["creature"] = nullptr;
     }

@@ -7,11 +7,11 @@
 #include "levelplay/objects/main_object.h"
 #include "levelplay/result/win_controller.h"
 #include "platform/camera.h"
+#include "platform/log.h"
 #include "platform/runtime.h"
 #include "scenes/level_scene.h"
-#include "shooting/flight/shoot_bubble.h"
-#include "platform/log.h"
 #include "shooting/boosters/booster_setup.h"
+#include "shooting/flight/shoot_bubble.h"
 #include "shooting/launcher/bubbles_shooter.h"
 
 namespace qv {
@@ -95,7 +95,9 @@ void SimDriver::Expand(const SimAction& a) {
         pending_.push_back({false, p});
     };
     switch (a.kind) {
-        case SimAction::Kind::Aim: tapAt(a.point); break;
+        case SimAction::Kind::Aim:
+            tapAt(a.point);
+            break;
         case SimAction::Kind::AimCell: {
             MatchGrid* g = scene_.board ? scene_.board->CurrentGrid() : nullptr;
             GridCell* c = g ? (*g)(a.row, a.column) : nullptr;
@@ -115,7 +117,9 @@ void SimDriver::Expand(const SimAction& a) {
             pending_.push_back({true, LauncherPosition()});
             pending_.push_back({false, LauncherPosition()});
             break;
-        case SimAction::Kind::Wait: waitUntil_ = rt_.GetTime().unscaledTime + a.value; break;
+        case SimAction::Kind::Wait:
+            waitUntil_ = rt_.GetTime().unscaledTime + a.value;
+            break;
         case SimAction::Kind::Booster:
             if (!ActivateBoosterById(a.id)) Log::Warn("sim: booster ", a.id, " could not be activated");
             break;

@@ -29,7 +29,8 @@ public:
     // real input events instead.
     using PointerSink = std::function<void(bool down, Vector2 screen)>;
 
-    SimDriver(Runtime& rt, const LevelScene& scene, std::vector<SimAction> actions, PointerSink sink = nullptr);
+    SimDriver(Runtime& rt, const LevelScene& scene, std::vector<SimAction> actions,
+              PointerSink sink = nullptr);
 
     // Sets this frame's pointer. Returns false once every action has been played.
     bool Feed();

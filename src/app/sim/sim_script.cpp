@@ -34,7 +34,8 @@ struct Reader {
 
     bool Point(const json& v, Vector2& out) {
         double x = 0, y = 0;
-        if (!v.is_array() || v.size() != 2 || !Number(v[0], kMaxCoordinate, x) || !Number(v[1], kMaxCoordinate, y))
+        if (!v.is_array() || v.size() != 2 || !Number(v[0], kMaxCoordinate, x) ||
+            !Number(v[1], kMaxCoordinate, y))
             return false;
         out = {static_cast<float>(x), static_cast<float>(y)};
         return true;
@@ -42,7 +43,8 @@ struct Reader {
 
     bool Action(const json& a, std::size_t i, SimAction& out) {
         if (!a.is_object()) return Fail(i, "", "expected an object with one action key");
-        if (a.size() != 1) return Fail(i, "", "expected exactly one action key, found " + std::to_string(a.size()));
+        if (a.size() != 1)
+            return Fail(i, "", "expected exactly one action key, found " + std::to_string(a.size()));
         const std::string key = a.begin().key();
         const json& v = a.begin().value();
         if (key == "aim") {
@@ -53,7 +55,8 @@ struct Reader {
             if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer())
                 return Fail(i, key, "expected [row, column] with whole numbers");
             long long r = v[0].get<long long>(), c = v[1].get<long long>();
-            if (r < 0 || c < 0 || r > 100000 || c > 100000) return Fail(i, key, "row and column must be 0 or more");
+            if (r < 0 || c < 0 || r > 100000 || c > 100000)
+                return Fail(i, key, "row and column must be 0 or more");
             out.row = static_cast<int>(r);
             out.column = static_cast<int>(c);
         } else if (key == "angle") {
@@ -63,7 +66,8 @@ struct Reader {
             out.value = static_cast<float>(d);
         } else if (key == "touch") {
             out.kind = SimAction::Kind::Touch;
-            if (!v.is_array() || v.empty()) return Fail(i, key, "expected a non-empty array of [x, y] points");
+            if (!v.is_array() || v.empty())
+                return Fail(i, key, "expected a non-empty array of [x, y] points");
             if (v.size() > kMaxPathPoints) return Fail(i, key, "more than 10000 points");
             for (std::size_t k = 0; k < v.size(); ++k) {
                 Vector2 p;
@@ -76,7 +80,8 @@ struct Reader {
         } else if (key == "wait") {
             out.kind = SimAction::Kind::Wait;
             double s = 0;
-            if (!Number(v, kMaxWaitSeconds, s) || s < 0) return Fail(i, key, "expected seconds from 0 to 3600");
+            if (!Number(v, kMaxWaitSeconds, s) || s < 0)
+                return Fail(i, key, "expected seconds from 0 to 3600");
             out.value = static_cast<float>(s);
         } else if (key == "booster") {
             out.kind = SimAction::Kind::Booster;
@@ -85,7 +90,8 @@ struct Reader {
             if (id < 0 || id > 2147483647) return Fail(i, key, "expected a booster id (a whole number)");
             out.id = static_cast<int>(id);
         } else {
-            return Fail(i, "", "unknown action '" + key + "' (aim, aimCell, angle, touch, swap, wait, booster)");
+            return Fail(i, "",
+                        "unknown action '" + key + "' (aim, aimCell, angle, touch, swap, wait, booster)");
         }
         return true;
     }

@@ -20,11 +20,11 @@ namespace qv {
 struct SimAction {
     enum class Kind { Aim, AimCell, Angle, Touch, Swap, Wait, Booster };
     Kind kind = Kind::Wait;
-    Vector2 point;               // Aim
-    int row = 0, column = 0;     // AimCell
-    float value = 0.0f;          // Angle (degrees) or Wait (seconds)
-    int id = 0;                  // Booster
-    std::vector<Vector2> path;   // Touch
+    Vector2 point;              // Aim
+    int row = 0, column = 0;    // AimCell
+    float value = 0.0f;         // Angle (degrees) or Wait (seconds)
+    int id = 0;                 // Booster
+    std::vector<Vector2> path;  // Touch
 };
 
 // One message naming the file, the action and the fault on failure.

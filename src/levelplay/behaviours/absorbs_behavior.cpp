@@ -14,9 +14,9 @@ GridCell* AbsorbsBehavior::Cell() const {
 }
 
 void AbsorbsBehavior::Start() {
-    matchSubscription_ = Subscription(GameEvents::Current().MatchCollectByIdEvent, [this](int id, const CellsGroup& g) {
-        CollectMatchEventHandler(id, g);
-    });
+    matchSubscription_ =
+        Subscription(GameEvents::Current().MatchCollectByIdEvent,
+                     [this](int id, const CellsGroup& g) { CollectMatchEventHandler(id, g); });
 }
 
 void AbsorbsBehavior::OnDestroy() {

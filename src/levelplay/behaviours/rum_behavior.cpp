@@ -13,7 +13,9 @@ struct SharedTarget {
     Ref<GameObject> flyTarget;
 };
 
-Ref<GameObject>& SharedFlyTarget() { return CurrentState<SharedTarget>().flyTarget; }
+Ref<GameObject>& SharedFlyTarget() {
+    return CurrentState<SharedTarget>().flyTarget;
+}
 }  // namespace
 
 GameObject* RumBehavior::FindByName(const std::string& name) {

@@ -22,14 +22,22 @@ namespace {
 constexpr float kWinDelaySeconds = 3.0f;
 }  // namespace
 
-GameMode& GameBoard::GMode() { return LevelChoice::Current().mode; }
-GameState& GameBoard::GState() { return LevelContext::Current().state; }
-bool& GameBoard::showLevelMission() { return LevelChoice::Current().showLevelMission; }
+GameMode& GameBoard::GMode() {
+    return LevelChoice::Current().mode;
+}
+GameState& GameBoard::GState() {
+    return LevelContext::Current().state;
+}
+bool& GameBoard::showLevelMission() {
+    return LevelChoice::Current().showLevelMission;
+}
 
 GameBoard::GameBoard() = default;
 GameBoard::~GameBoard() = default;
 
-GameBoard* GameBoard::Instance() { return CurrentService<GameBoard>(); }
+GameBoard* GameBoard::Instance() {
+    return CurrentService<GameBoard>();
+}
 
 void GameBoard::Awake() {
     started_ = false;
@@ -155,7 +163,9 @@ void GameBoard::DestroyGrid() {
     }
 }
 
-std::string GameBoard::BackGround() const { return backGround ? backGroundName_ : std::string(); }
+std::string GameBoard::BackGround() const {
+    return backGround ? backGroundName_ : std::string();
+}
 
 void GameBoard::SetBackGround(const std::string& picture) {
     if (!backGround) return;
@@ -220,10 +230,16 @@ void GameBoard::Fire() {
     Ref<GameBoard> self(this);
     mainSeq_ = std::make_unique<TweenSeq>();
     mainSeq_->Add([self](Continuation done) {
-        if (self && self->bubblesShooter) self->bubblesShooter->Shoot(done); else if (done) done();
+        if (self && self->bubblesShooter)
+            self->bubblesShooter->Shoot(done);
+        else if (done)
+            done();
     });
     mainSeq_->Add([self](Continuation done) {
-        if (self && self->bubblesShooter) self->bubblesShooter->ShootCollect(done); else if (done) done();
+        if (self && self->bubblesShooter)
+            self->bubblesShooter->ShootCollect(done);
+        else if (done)
+            done();
     });
     mainSeq_->Add([self](Continuation done) {
         if (self) self->DropAndCheck(done);
@@ -258,8 +274,8 @@ void GameBoard::ScrollAndFinish(Continuation done) {
         if (b.winController && b.winController->Result() == GameResult::Win && b.currentGrid_) {
             b.detCells_ = std::make_unique<CellsGroup>();
             b.detCells_->AddRange(b.currentGrid_->GetNotEmptyCells());
-            b.detCells_->FallDownCollect(b.bubblesShooter ? b.bubblesShooter->BubbleScore() : b.minBubbleScore,
-                                         nullptr);
+            b.detCells_->FallDownCollect(
+                b.bubblesShooter ? b.bubblesShooter->BubbleScore() : b.minBubbleScore, nullptr);
             b.currentGrid_->MoveToVisible(nullptr);
         }
         if (b.winController) b.winController->CheckResult();

@@ -7,8 +7,12 @@
 
 namespace qv {
 
-GameEvents& GameEvents::Current() { return LevelContext::Current().events; }
-GameEvents& GameEvents::Of(Runtime& rt) { return LevelContext::Of(rt).events; }
+GameEvents& GameEvents::Current() {
+    return LevelContext::Current().events;
+}
+GameEvents& GameEvents::Of(Runtime& rt) {
+    return LevelContext::Of(rt).events;
+}
 
 void GameEvents::AddCommonEventHandler(const std::string& id, CommonHandler handler) {
     if (!handler) return;
@@ -44,10 +48,14 @@ void GameEvents::Clear() {
 
 const char* ToString(GameResult r) {
     switch (r) {
-        case GameResult::None: return "None";
-        case GameResult::Win: return "Win";
-        case GameResult::PreLoose: return "PreLoose";
-        case GameResult::Loose: return "Loose";
+        case GameResult::None:
+            return "None";
+        case GameResult::Win:
+            return "Win";
+        case GameResult::PreLoose:
+            return "PreLoose";
+        case GameResult::Loose:
+            return "Loose";
     }
     return "None";
 }

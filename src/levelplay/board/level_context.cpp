@@ -4,11 +4,19 @@
 
 namespace qv {
 
-LevelChoice& LevelChoice::Of(Runtime& rt) { return rt.Services().Get<LevelChoice>(); }
-LevelChoice& LevelChoice::Current() { return CurrentState<LevelChoice>(); }
+LevelChoice& LevelChoice::Of(Runtime& rt) {
+    return rt.Services().Get<LevelChoice>();
+}
+LevelChoice& LevelChoice::Current() {
+    return CurrentState<LevelChoice>();
+}
 
-LevelContext& LevelContext::Of(Runtime& rt) { return rt.Services().Get<LevelContext>(); }
-LevelContext& LevelContext::Current() { return CurrentState<LevelContext>(); }
+LevelContext& LevelContext::Of(Runtime& rt) {
+    return rt.Services().Get<LevelContext>();
+}
+LevelContext& LevelContext::Current() {
+    return CurrentState<LevelContext>();
+}
 
 LevelContext& LevelContext::Begin(Runtime& rt) {
     LevelContext& context = Of(rt);

@@ -1,5 +1,6 @@
 #include "levelplay/grid/grid_cell.h"
 
+#include "levelplay/board/level_context.h"
 #include "levelplay/data/game_objects_set.h"
 #include "levelplay/data/grid_object_state.h"
 #include "levelplay/grid/match_grid.h"
@@ -14,12 +15,15 @@
 #include "platform/sprite_lookup.h"
 #include "platform/sprite_renderer.h"
 #include "platform/template.h"
-#include "levelplay/board/level_context.h"
 
 namespace qv {
 
-Event<GridCell*>& GridCell::GCPointerDownEvent() { return LevelContext::Current().cellPointerDownEvent; }
-Event<GridCell*>& GridCell::GCDragEnterEvent() { return LevelContext::Current().cellDragEnterEvent; }
+Event<GridCell*>& GridCell::GCPointerDownEvent() {
+    return LevelContext::Current().cellPointerDownEvent;
+}
+Event<GridCell*>& GridCell::GCDragEnterEvent() {
+    return LevelContext::Current().cellDragEnterEvent;
+}
 
 void GridCell::Init(int cellRow, int cellColumn, GridRowsPtr rows, GameMode gMode) {
     RowInd = cellRow;

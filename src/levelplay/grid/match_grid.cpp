@@ -1,5 +1,6 @@
 #include "levelplay/grid/match_grid.h"
 
+#include "levelplay/board/level_context.h"
 #include "levelplay/data/game_objects_set.h"
 #include "levelplay/data/level_construct_set.h"
 #include "levelplay/grid/grid_cell_factory.h"
@@ -8,7 +9,6 @@
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/sprite_renderer.h"
-#include "levelplay/board/level_context.h"
 
 namespace qv {
 
@@ -17,7 +17,9 @@ namespace {
 constexpr float kRowHeightFactor = 0.8660254f;
 }  // namespace
 
-Event<GridRow*, int>& MatchGrid::AddEmtyRowEvent() { return LevelContext::Current().addEmptyRowEvent; }
+Event<GridRow*, int>& MatchGrid::AddEmtyRowEvent() {
+    return LevelContext::Current().addEmptyRowEvent;
+}
 
 MatchGrid* MatchGrid::Instance() {
     return CurrentService<MatchGrid>();

@@ -21,9 +21,13 @@ struct Registrations {
     std::map<std::string, Creator::BehaviourFactory> behaviours;
 };
 
-std::map<std::string, Template>& Templates() { return CurrentState<Registrations>().templates; }
+std::map<std::string, Template>& Templates() {
+    return CurrentState<Registrations>().templates;
+}
 
-std::map<std::string, Creator::BehaviourFactory>& Behaviours() { return CurrentState<Registrations>().behaviours; }
+std::map<std::string, Creator::BehaviourFactory>& Behaviours() {
+    return CurrentState<Registrations>().behaviours;
+}
 
 // A registered template, or a plain animated sprite effect of that picture name.
 GameObject* MakeEffect(const std::string& name) {

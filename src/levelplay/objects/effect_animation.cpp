@@ -10,7 +10,8 @@ namespace qv {
 
 void EffectAnimation::Start() {
     baseScale_ = gameObject().LocalScale();
-    for (SpriteRenderer* sr : gameObject().GetComponentsInChildren<SpriteRenderer>(true)) baseAlpha_.push_back(sr->color.a);
+    for (SpriteRenderer* sr : gameObject().GetComponentsInChildren<SpriteRenderer>(true))
+        baseAlpha_.push_back(sr->color.a);
     Update();
 }
 

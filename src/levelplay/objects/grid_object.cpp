@@ -14,7 +14,9 @@
 
 namespace qv {
 
-std::function<void(int)>& GridObject::ScoreSink() { return LevelContext::Current().scoreSink; }
+std::function<void(int)>& GridObject::ScoreSink() {
+    return LevelContext::Current().scoreSink;
+}
 
 GridObject::~GridObject() = default;
 

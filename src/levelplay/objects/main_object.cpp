@@ -25,7 +25,9 @@ constexpr float kDestroyDelay = 0.05f;
 constexpr float kHitDestroySeconds = 0.05f;
 }  // namespace
 
-int& MainObject::FallDownCount() { return LevelContext::Current().fallDownCount; }
+int& MainObject::FallDownCount() {
+    return LevelContext::Current().fallDownCount;
+}
 
 MainObject* MainObject::Create(const MainObjectKind& kind, GridCell* cell, int hitsCount,
                                TargetCollectHandler targetCollect) {

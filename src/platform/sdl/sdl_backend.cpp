@@ -139,7 +139,8 @@ bool SdlBackend::Open(std::string& error) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     std::string current = driver ? driver : "";
     if ((current == "dummy" || current == "offscreen" || current == "evdev") && !(asked && *asked)) {
-        error = "no display to open a window on (video driver '" + current + "'); is DISPLAY or WAYLAND_DISPLAY set?";
+        error = "no display to open a window on (video driver '" + current +
+                "'); is DISPLAY or WAYLAND_DISPLAY set?";
         return false;
     }
     m.imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
@@ -533,7 +534,8 @@ bool LoadPngImage(const std::string& path, FrameImage& out, std::string& error) 
     out.height = rgba->h;
     out.pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         std::memcpy(&out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w)], row,
                     static_cast<std::size_t>(rgba->w) * 4);
     }

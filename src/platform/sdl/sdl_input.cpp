@@ -75,7 +75,8 @@ bool SdlInputFeeder::Handle(const SDL_Event& e, const PointerMapping& map) {
             break;
         }
         case SDL_MOUSEWHEEL:
-            scroll_ += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+            scroll_ +=
+                static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
             break;
         case SDL_TEXTINPUT:
             text_ += e.text.text;

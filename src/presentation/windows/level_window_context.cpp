@@ -37,7 +37,8 @@ void LevelWindowContext::LogEvent(const std::string& name, const std::string& ke
     Analytics::LogEvent(analytics, name, {{key, value}});
 }
 
-void LevelWindowContext::ShowRewardedVideo(const std::string& adName, std::function<void(bool)> reward) const {
+void LevelWindowContext::ShowRewardedVideo(const std::string& adName,
+                                           std::function<void(bool)> reward) const {
     if (!ads) return;
     auto stop = forceStopMusic;
     auto play = playCurrentMusic;

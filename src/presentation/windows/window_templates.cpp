@@ -180,64 +180,64 @@ Template MessageWindowTemplate() {
 // ---------------------------------------------------------------- mission
 
 Template MissionWindowTemplate(std::shared_ptr<LevelWindowContext> context) {
-    return {WindowDescriptions::kMission, [context](GameObject* parent) -> GameObject& {
-                auto& w = Root<MissionWindowController>(parent, "MissionWindow");
-                w.context = context;
-                Frame f = BuildFrame(&w.gameObject(), "Mission", {460, 560}, "Level");
-                f.fader->winOptions =
-                    WindowOpions(MoveAnim{Position::Center, 0.3f}, MoveAnim{Position::RightMiddleOut, 0.25f});
-                f.fader->winOptions.instantiatePosition = Position::LeftMiddleOut;
-                f.fader->winOptions.inEase = EaseAnim::EaseOutBack;
-                f.fader->winOptions.outEase = EaseAnim::EaseInSine;
-                GameObject& p = f.panel->gameObject();
-                f.title->rectTransform().anchoredPosition = {-40, 228};
-                w.levelNumberText = AddText(p, "LevelNumber", "1", 44.0f, {80, 228}, {120, 60}, true, kGold);
-                Card(p, {0, 30}, {400, 300});
-                w.characterImage = AddImage(p, "Character", "", {0, 115}, {110, 110});
-                w.characterImage->color = Color::White();
-                // The mission, the target and the limit, together: they move up into the character's
-                // place on levels without one.
-                RectTransform& goal = CreateUIElement(p.GetRuntime(), "Goal", p, {400, 200});
-                w.goalGroup = &goal;
-                GameObject& g = goal.gameObject();
-                w.descriptionText = AddText(g, "Description", "", 28.0f, {0, 30}, {370, 60}, false, kSoft);
-                w.descriptionText->minFontSize = 20.0f;
-                // What to reach and how many: the target's picture and its count.
-                RectTransform& target = CreateUIElement(p.GetRuntime(), "Target", g, {300, 50}, {0, -35});
-                w.targetImage = AddImage(target.gameObject(), "TargetIcon", "", {-50, 0}, {48, 48});
-                w.targetImage->color = Color::White();
-                UIText* count =
-                    AddText(target.gameObject(), "TargetCount", "", 34.0f, {40, 0}, {140, 48}, true, kGold);
-                w.targetCounter = count->gameObject().AddComponent<GUIObjectTargetHelper>();
-                w.targetCounter->countText = count;
-                w.targetCounter->outputTextType = OutputTargetText::TargetCount;
-                // The limit: moves, or the time on a level against the clock.
-                const auto limitRow = [&g](const std::string& name, const std::string& caption) {
-                    RectTransform& row = CreateUIElement(g.GetRuntime(), name, g, {300, 44}, {0, -85});
-                    AddText(row.gameObject(), name + "Caption", caption, 26.0f, {-60, 0}, {140, 44}, true,
-                            kSoft);
-                    return &row;
-                };
-                RectTransform* moves = limitRow("MovesLevel", "Moves");
-                w.MovesLevelGO = &moves->gameObject();
-                w.movesLimitText =
-                    AddText(moves->gameObject(), "MovesLimit", "", 30.0f, {60, 0}, {140, 44}, true, kGold);
-                RectTransform* time = limitRow("TimeLevel", "Time");
-                w.TimeLevelGO = &time->gameObject();
-                w.timeLimitText =
-                    AddText(time->gameObject(), "TimeLimit", "", 30.0f, {60, 0}, {140, 44}, true, kGold);
-                w.prevButton = AddButton(p, "PrevButton", "<", "button_blue", {-170, 110}, {64, 64});
-                w.nextButton = AddButton(p, "NextButton", ">", "button_blue", {170, 110}, {64, 64});
-                Button* play = AddButton(p, "PlayButton", "Play", "button", {0, -180}, {240, 84});
-                MarkShortcut(play, Key::Enter);
-                Button* close = AddButton(p, "CloseButton", "X", "button_red", {190, 238}, {64, 64});
-                MarkShortcut(close, Key::Escape);
-                OnClick(play, &w, &MissionWindowController::Play_Click);
-                OnClick(close, &w, &MissionWindowController::Cancel_Click);
-                OnClick(w.nextButton.Get(), &w, &MissionWindowController::NextCharacter);
-                OnClick(w.prevButton.Get(), &w, &MissionWindowController::PrevCharacter);
-                return w.gameObject();
-            }};
+    return {
+        WindowDescriptions::kMission, [context](GameObject* parent) -> GameObject& {
+            auto& w = Root<MissionWindowController>(parent, "MissionWindow");
+            w.context = context;
+            Frame f = BuildFrame(&w.gameObject(), "Mission", {460, 560}, "Level");
+            f.fader->winOptions =
+                WindowOpions(MoveAnim{Position::Center, 0.3f}, MoveAnim{Position::RightMiddleOut, 0.25f});
+            f.fader->winOptions.instantiatePosition = Position::LeftMiddleOut;
+            f.fader->winOptions.inEase = EaseAnim::EaseOutBack;
+            f.fader->winOptions.outEase = EaseAnim::EaseInSine;
+            GameObject& p = f.panel->gameObject();
+            f.title->rectTransform().anchoredPosition = {-40, 228};
+            w.levelNumberText = AddText(p, "LevelNumber", "1", 44.0f, {80, 228}, {120, 60}, true, kGold);
+            Card(p, {0, 30}, {400, 300});
+            w.characterImage = AddImage(p, "Character", "", {0, 115}, {110, 110});
+            w.characterImage->color = Color::White();
+            // The mission, the target and the limit, together: they move up into the character's
+            // place on levels without one.
+            RectTransform& goal = CreateUIElement(p.GetRuntime(), "Goal", p, {400, 200});
+            w.goalGroup = &goal;
+            GameObject& g = goal.gameObject();
+            w.descriptionText = AddText(g, "Description", "", 28.0f, {0, 30}, {370, 60}, false, kSoft);
+            w.descriptionText->minFontSize = 20.0f;
+            // What to reach and how many: the target's picture and its count.
+            RectTransform& target = CreateUIElement(p.GetRuntime(), "Target", g, {300, 50}, {0, -35});
+            w.targetImage = AddImage(target.gameObject(), "TargetIcon", "", {-50, 0}, {48, 48});
+            w.targetImage->color = Color::White();
+            UIText* count =
+                AddText(target.gameObject(), "TargetCount", "", 34.0f, {40, 0}, {140, 48}, true, kGold);
+            w.targetCounter = count->gameObject().AddComponent<GUIObjectTargetHelper>();
+            w.targetCounter->countText = count;
+            w.targetCounter->outputTextType = OutputTargetText::TargetCount;
+            // The limit: moves, or the time on a level against the clock.
+            const auto limitRow = [&g](const std::string& name, const std::string& caption) {
+                RectTransform& row = CreateUIElement(g.GetRuntime(), name, g, {300, 44}, {0, -85});
+                AddText(row.gameObject(), name + "Caption", caption, 26.0f, {-60, 0}, {140, 44}, true, kSoft);
+                return &row;
+            };
+            RectTransform* moves = limitRow("MovesLevel", "Moves");
+            w.MovesLevelGO = &moves->gameObject();
+            w.movesLimitText =
+                AddText(moves->gameObject(), "MovesLimit", "", 30.0f, {60, 0}, {140, 44}, true, kGold);
+            RectTransform* time = limitRow("TimeLevel", "Time");
+            w.TimeLevelGO = &time->gameObject();
+            w.timeLimitText =
+                AddText(time->gameObject(), "TimeLimit", "", 30.0f, {60, 0}, {140, 44}, true, kGold);
+            w.prevButton = AddButton(p, "PrevButton", "<", "button_blue", {-170, 110}, {64, 64});
+            w.nextButton = AddButton(p, "NextButton", ">", "button_blue", {170, 110}, {64, 64});
+            Button* play = AddButton(p, "PlayButton", "Play", "button", {0, -180}, {240, 84});
+            MarkShortcut(play, Key::Enter);
+            Button* close = AddButton(p, "CloseButton", "X", "button_red", {190, 238}, {64, 64});
+            MarkShortcut(close, Key::Escape);
+            OnClick(play, &w, &MissionWindowController::Play_Click);
+            OnClick(close, &w, &MissionWindowController::Cancel_Click);
+            OnClick(w.nextButton.Get(), &w, &MissionWindowController::NextCharacter);
+            OnClick(w.prevButton.Get(), &w, &MissionWindowController::PrevCharacter);
+            return w.gameObject();
+        }};
 }
 
 // ---------------------------------------------------------------- victory
@@ -414,35 +414,36 @@ Template ShopLifeWindowTemplate(std::shared_ptr<LevelWindowContext> context) {
 }
 
 Template LifeShopWindowTemplate(std::shared_ptr<LevelWindowContext> context, IMessageBox* messages) {
-    return {
-        WindowDescriptions::kLifeShop, [context, messages](GameObject* parent) -> GameObject& {
-            auto& w = Root<LifeShopWindowController>(parent, "LifeShopWindow");
-            w.context = context;
-            auto* buy = w.gameObject().AddComponent<Get250Coins>();
-            buy->messages = messages;
-            buy->analytics = context ? context->analytics : nullptr;
-            w.buyLife = buy;
-            Frame f = BuildFrame(&w.gameObject(), "Shop", {440, 500}, "Lives");
-            SlideUpFromBelow(f);
-            GameObject& p = f.panel->gameObject();
-            Card(p, {0, 70}, {380, 190});
-            AddImage(p, "Heart", "life_heart", {-60, 110}, {70, 70});
-            w.livesText = AddText(p, "Lives", "0", 48.0f, {30, 110}, {120, 64}, true);
-            w.timerText = AddText(p, "Refill", "", 24.0f, {0, 45}, {360, 40}, false, kSoft);
-            w.coinsText = AddText(p, "Coins", "", 22.0f, {0, 5}, {360, 36}, false, kGold);
-            Button* buyButton =
-                AddButton(p, "BuyButton", "1 life for " + std::to_string(Get250Coins::kPrice), "button", {0, -70}, {300, 76});
-            Button* video = AddButton(p, "VideoButton", "Watch video: +1", "button_blue", {0, -150}, {300, 64});
-            Button* close = AddButton(p, "CloseButton", "Close", "button_red", {0, -220}, {180, 56});
-            w.buyButton = buyButton;
-            w.videoButton = video;
-            MarkShortcut(buyButton, Key::Enter);
-            MarkShortcut(close, Key::Escape);
-            OnClick(buyButton, &w, &LifeShopWindowController::Buy_Click);
-            OnClick(video, &w, &LifeShopWindowController::Video_Click);
-            OnClick(close, &w, &LifeShopWindowController::Close_Click);
-            return w.gameObject();
-        }};
+    return {WindowDescriptions::kLifeShop, [context, messages](GameObject* parent) -> GameObject& {
+                auto& w = Root<LifeShopWindowController>(parent, "LifeShopWindow");
+                w.context = context;
+                auto* buy = w.gameObject().AddComponent<Get250Coins>();
+                buy->messages = messages;
+                buy->analytics = context ? context->analytics : nullptr;
+                w.buyLife = buy;
+                Frame f = BuildFrame(&w.gameObject(), "Shop", {440, 500}, "Lives");
+                SlideUpFromBelow(f);
+                GameObject& p = f.panel->gameObject();
+                Card(p, {0, 70}, {380, 190});
+                AddImage(p, "Heart", "life_heart", {-60, 110}, {70, 70});
+                w.livesText = AddText(p, "Lives", "0", 48.0f, {30, 110}, {120, 64}, true);
+                w.timerText = AddText(p, "Refill", "", 24.0f, {0, 45}, {360, 40}, false, kSoft);
+                w.coinsText = AddText(p, "Coins", "", 22.0f, {0, 5}, {360, 36}, false, kGold);
+                Button* buyButton =
+                    AddButton(p, "BuyButton", "1 life for " + std::to_string(Get250Coins::kPrice), "button",
+                              {0, -70}, {300, 76});
+                Button* video =
+                    AddButton(p, "VideoButton", "Watch video: +1", "button_blue", {0, -150}, {300, 64});
+                Button* close = AddButton(p, "CloseButton", "Close", "button_red", {0, -220}, {180, 56});
+                w.buyButton = buyButton;
+                w.videoButton = video;
+                MarkShortcut(buyButton, Key::Enter);
+                MarkShortcut(close, Key::Escape);
+                OnClick(buyButton, &w, &LifeShopWindowController::Buy_Click);
+                OnClick(video, &w, &LifeShopWindowController::Video_Click);
+                OnClick(close, &w, &LifeShopWindowController::Close_Click);
+                return w.gameObject();
+            }};
 }
 
 }  // namespace qv

@@ -21,7 +21,9 @@
 
 namespace qv {
 
-MapController* MapController::Instance() { return CurrentService<MapController>(); }
+MapController* MapController::Instance() {
+    return CurrentService<MapController>();
+}
 
 void MapController::Awake() {
     if (!GetRuntime().Services().Claim(this)) {

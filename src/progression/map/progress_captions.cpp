@@ -11,10 +11,14 @@ namespace qv {
 
 SpritePtr StarsSprite(int stars, const SpritePtr& one, const SpritePtr& two, const SpritePtr& three) {
     switch (stars) {
-        case 1: return one;
-        case 2: return two;
-        case 3: return three;
-        default: return nullptr;
+        case 1:
+            return one;
+        case 2:
+            return two;
+        case 3:
+            return three;
+        default:
+            return nullptr;
     }
 }
 

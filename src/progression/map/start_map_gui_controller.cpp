@@ -8,7 +8,9 @@
 
 namespace qv {
 
-StartMapGuiController* StartMapGuiController::Instance() { return CurrentService<StartMapGuiController>(); }
+StartMapGuiController* StartMapGuiController::Instance() {
+    return CurrentService<StartMapGuiController>();
+}
 
 void StartMapGuiController::Awake() {
     if (!GetRuntime().Services().Claim(this)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levelplay/board/level_context.h"
 #include "levelplay/data/game_construct_set.h"
 #include "levelplay/data/level_construct_set.h"
 #include "platform/game_object.h"
@@ -12,13 +13,14 @@
 #include "progression/timers/global_timer.h"
 #include "progression/timers/local_now.h"
 #include "progression/timers/stamp_text.h"
-#include "levelplay/board/level_context.h"
 
 namespace qv {
 
 MatchPlayer::~MatchPlayer() = default;
 
-int& MatchPlayer::CurrentLevel() { return LevelChoice::Current().currentLevel; }
+int& MatchPlayer::CurrentLevel() {
+    return LevelChoice::Current().currentLevel;
+}
 
 MatchPlayer* MatchPlayer::Instance() {
     return CurrentService<MatchPlayer>();

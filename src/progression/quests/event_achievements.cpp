@@ -32,9 +32,9 @@ std::string CompleteLevelAchievement::GetUniqueName() const {
 }
 
 Subscription CompleteLevelAchievement::Subscribe() {
-    return Subscription(GameEvents::Current().CompleteLevelEvent, [this](const LevelConstructSet* level, bool win) {
-        CompleteLevelHandler(level, win);
-    });
+    return Subscription(
+        GameEvents::Current().CompleteLevelEvent,
+        [this](const LevelConstructSet* level, bool win) { CompleteLevelHandler(level, win); });
 }
 
 void CompleteLevelAchievement::CompleteLevelHandler(const LevelConstructSet* level, bool win) {

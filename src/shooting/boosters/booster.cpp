@@ -24,8 +24,12 @@ struct BoosterSet {
     std::function<void(const Template&)> createWindow;
 };
 
-BoosterSet& Set() { return CurrentState<BoosterSet>(); }
-std::map<int, std::unique_ptr<Booster>>& Registry() { return Set().boosters; }
+BoosterSet& Set() {
+    return CurrentState<BoosterSet>();
+}
+std::map<int, std::unique_ptr<Booster>>& Registry() {
+    return Set().boosters;
+}
 
 }  // namespace
 
@@ -69,9 +73,15 @@ void Booster::ClearAll() {
     Registry().clear();
 }
 
-Booster* Booster::ActiveBooster() { return Set().active; }
-void Booster::ForgetActive() { Set().active = nullptr; }
-std::function<void(const Template&)>& Booster::CreateWindow() { return Set().createWindow; }
+Booster* Booster::ActiveBooster() {
+    return Set().active;
+}
+void Booster::ForgetActive() {
+    Set().active = nullptr;
+}
+std::function<void(const Template&)>& Booster::CreateWindow() {
+    return Set().createWindow;
+}
 
 void Booster::ApplyToGridBS() {
     Booster* b = ActiveBooster();

@@ -30,8 +30,8 @@ void GameCharacter::Start() {
             characterBall->ActivateEvent.Add([this](CharacterBall* b) { ActivateBallHandler(b); });
         characterBall->SetForce(0);
     }
-    fallToken_ =
-        GameEvents::Current().CollectFallDownGridObjectEvent.Add([this](int id) { CollectFallDownHandler(id); });
+    fallToken_ = GameEvents::Current().CollectFallDownGridObjectEvent.Add(
+        [this](int id) { CollectFallDownHandler(id); });
     if (!winController) return;
     // The win controller may go before this character at the end of the scene, so its handlers
     // hold a weak reference instead of being removed.

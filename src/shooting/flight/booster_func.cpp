@@ -17,7 +17,9 @@ struct GridOverride {
 };
 }  // namespace
 
-MatchGrid*& BoosterFunc::gridOverride() { return CurrentState<GridOverride>().grid; }
+MatchGrid*& BoosterFunc::gridOverride() {
+    return CurrentState<GridOverride>().grid;
+}
 
 CellsGroup BoosterFunc::GetArea(GridCell*, GridCell*) {
     Log::Debug("base get shoot area");
