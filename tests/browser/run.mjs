@@ -163,7 +163,10 @@ await test('a name is typed on a phone keyboard in the login dialog', async () =
   await game.key('l', 'KeyL', 76, 'l');
   await sleep(300);
   await game.key('Enter', 'Enter', 13);
-  const after = await driveUntil(game, (s) => onMap(s) && s.texts.Prompt === undefined, 'the map after the login', 5000);
+  // The badge reads "..." while the login's name is on its way (the network answers a frame or more
+  // later): wait for the name, not only for the dialog to close.
+  const after = await driveUntil(game, (s) => onMap(s) && s.texts.Prompt === undefined && s.texts.Name !== '...',
+                                 'the map after the login', 5000);
   check(after.texts.Name === 'Zoël', `the badge shows ${JSON.stringify(after.texts.Name)}, not "Zoël"`);
   check(!(await game.eval("document.activeElement && document.activeElement.id === 'typing'")),
         'the typing field kept the focus after the dialog closed');
