@@ -6,33 +6,19 @@
 
 namespace qv {
 
-namespace {
-
-// True when bought. A pack of no boosters or a negative price is a content fault, not a sale.
-bool Buy(Booster* booster, int count, int price, MatchPlayer* player) {
-    MatchPlayer* p = player ? player : MatchPlayer::Instance();
-    if (!booster || !p || count <= 0 || price < 0) return false;
-    if (p->Coins() < price) return false;
-    PrefsBatch paid;
-    booster->AddCount(count);
-    p->AddCoins(-price);
-    return true;
-}
-
-}  // namespace
-
+// A pack of no boosters or a negative price is a content fault, not a sale.
 void PurchaseBoosterPack::Purchase() {
-    if (Buy(booster, count, price, player))
-        CompleteEvent.Invoke();
-    else
+    MatchPlayer* p = player ? player : MatchPlayer::Instance();
+    if (!booster || !p || count <= 0 || price < 0 || p->Coins() < price) {
         FailedEvent.Invoke();
-}
-
-void PurchaseBooster::Purchase() {
-    if (Buy(booster, count, price, player))
-        CompleteEvent.Invoke();
-    else
-        FailedEvent.Invoke();
+        return;
+    }
+    {
+        PrefsBatch paid;
+        booster->AddCount(count);
+        p->AddCoins(-price);
+    }
+    CompleteEvent.Invoke();
 }
 
 }  // namespace qv

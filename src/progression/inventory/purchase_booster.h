@@ -22,16 +22,7 @@ struct PurchaseBoosterPack {
     void Purchase();
 };
 
-class PurchaseBooster final : public Component {
-public:
-    Booster* booster = nullptr;
-    int count = 1;
-    int price = 5;
-    Event<> CompleteEvent;
-    Event<> FailedEvent;
-    MatchPlayer* player = nullptr;
-
-    void Purchase();
-};
+// The same purchase as a component, for a buy button placed in a scene.
+class PurchaseBooster final : public Component, public PurchaseBoosterPack {};
 
 }  // namespace qv
